@@ -1,0 +1,1 @@
+vt_link(store_bench PRIVATE vt_store vt_core)

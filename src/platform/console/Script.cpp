@@ -1,0 +1,267 @@
+#include "platform/console/Script.h"
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "platform/core/FieldTraits.h"
+#include "platform/core/Tokenize.h"
+#include "platform/core/World.h"
+
+namespace vt {
+
+namespace {
+
+// Commands the runner handles itself because they wait for frames.
+struct RunnerCommand {
+    const char* name;
+    const char* usage;
+    int minArgs, maxArgs;
+};
+constexpr RunnerCommand kRunnerCommands[] = {
+    {"wait", "wait SECONDS", 1, 1},
+    {"frames", "frames N", 1, 1},
+    {"wait-until", "wait-until PATH OP VALUE TIMEOUT", 4, -1},
+    {"expect", "expect PATH OP VALUE", 3, -1},
+};
+
+const RunnerCommand* runnerCommand(std::string_view name) {
+    for (auto& c : kRunnerCommands)
+        if (name == c.name) return &c;
+    return nullptr;
+}
+
+bool arityFits(int n, int minArgs, int maxArgs) { return n >= minArgs && (maxArgs < 0 || n <= maxArgs); }
+
+CommandResult notAvailable(World&, std::span<const std::string>) {
+    return CommandResult::usage("not available yet in this build");
+}
+
+}  // namespace
+
+void registerBuiltinConsoleCommands() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    registerConsoleCommand("set", "set PATH VALUE", 2, -1, [](World& w, std::span<const std::string> a) {
+        std::string error;
+        if (!setPath(w, a[0], a.subspan(1), error)) return CommandResult::usage(error);
+        return CommandResult::ok();
+    });
+    registerConsoleCommand("get", "get PATH", 1, 1, [](World& w, std::span<const std::string> a) {
+        std::string value, error;
+        if (!getPath(w, a[0], value, error)) return CommandResult::usage(error);
+        return CommandResult::ok(a[0] + " = " + value);
+    });
+    registerConsoleCommand("call", "call Component.operation | OBJECT:Component.operation", 1, 1,
+                           [](World& w, std::span<const std::string> a) {
+                               std::string error;
+                               if (!callPath(w, a[0], error)) return CommandResult::usage(error);
+                               return CommandResult::ok();
+                           });
+    registerConsoleCommand("load", "load SCENE", 1, 1, [](World& w, std::span<const std::string> a) {
+        if (!w.loadSceneNow(a[0])) return CommandResult::usage("cannot load scene '" + a[0] + "'");
+        return CommandResult::ok();
+    });
+    registerConsoleCommand("timescale", "timescale X", 1, 1, [](World& w, std::span<const std::string> a) {
+        float x;
+        if (!parseFloat(a[0], x) || x < 0) return CommandResult::usage("timescale expects a number >= 0");
+        w.time.timeScale = x;
+        return CommandResult::ok();
+    });
+    registerConsoleCommand("tp", "tp X Y Z", 3, 3, [](World& w, std::span<const std::string> a) {
+        std::vector<float> n;
+        if (!parseNumbers(a, n) || n.size() != 3) return CommandResult::usage("tp expects X Y Z");
+        Object* player = w.findWithTag("Player");
+        if (!player) return CommandResult::usage("no active object tagged 'Player'");
+        player->setPosition({n[0], n[1], n[2]});
+        return CommandResult::ok();
+    });
+    registerConsoleCommand("log", "log TEXT", 0, -1, [](World&, std::span<const std::string> a) {
+        log(joinTokens(a));
+        return CommandResult::ok();
+    });
+    // Filled in by the layers that own them; the parser knows them already.
+    registerConsoleCommand("goto", "goto TARGET [DIST]", 1, 2, notAvailable);
+    registerConsoleCommand("face", "face TARGET", 1, 1, notAvailable);
+    registerConsoleCommand("look", "look YAW PITCH", 2, 2, notAvailable);
+    registerConsoleCommand("axis", "axis NAME VALUE", 2, 2, notAvailable);
+    registerConsoleCommand("tap", "tap TARGET", 1, 1, notAvailable);
+    registerConsoleCommand("press", "press TARGET", 1, 1, notAvailable);
+    registerConsoleCommand("release", "release TARGET", 1, 1, notAvailable);
+    registerConsoleCommand("screenshot", "screenshot FILE.png", 1, 1, notAvailable);
+}
+
+bool parseScript(const std::string& text, const std::string& file, Script& out, std::string& error) {
+    registerBuiltinConsoleCommands();
+    std::istringstream in(text);
+    std::string line;
+    int lineNo = 0;
+    while (std::getline(in, line)) {
+        ++lineNo;
+        std::string tokError;
+        auto tokens = tokenize(line, tokError);
+        const std::string where = file + ":" + std::to_string(lineNo);
+        if (!tokError.empty()) {
+            error = where + ": " + tokError;
+            return false;
+        }
+        if (tokens.empty()) continue;
+        ScriptCommand c{tokens[0], {tokens.begin() + 1, tokens.end()}, file, lineNo};
+        const int n = int(c.args.size());
+        if (const RunnerCommand* rc = runnerCommand(c.name)) {
+            if (!arityFits(n, rc->minArgs, rc->maxArgs)) {
+                error = where + ": usage: " + rc->usage;
+                return false;
+            }
+        } else if (const ConsoleCommandInfo* info = findConsoleCommand(c.name)) {
+            if (!arityFits(n, info->minArgs, info->maxArgs)) {
+                error = where + ": usage: " + info->usage;
+                return false;
+            }
+        } else {
+            error = where + ": unknown command '" + c.name + "'";
+            return false;
+        }
+        out.commands.push_back(std::move(c));
+    }
+    return true;
+}
+
+bool loadScriptFile(const std::string& path, Script& out, std::string& error) {
+    std::ifstream in(path);
+    if (!in) {
+        error = path + ": cannot read script";
+        return false;
+    }
+    std::stringstream buf;
+    buf << in.rdbuf();
+    return parseScript(buf.str(), path, out, error);
+}
+
+ScriptRunner::ScriptRunner(World& world, Script script, std::ostream& out)
+    : world_(world), script_(std::move(script)), out_(out) {
+    registerBuiltinConsoleCommands();
+}
+
+void ScriptRunner::fail(int code, const std::string& message) {
+    out_ << message << std::endl;
+    exitCode_ = code;
+    finished_ = true;
+}
+
+bool ScriptRunner::checkUntil(const ScriptCommand& c, bool& holds) {
+    std::string actual, error;
+    if (!getPath(world_, c.args[0], actual, error)) {
+        fail(2, c.where() + ": " + error);
+        return false;
+    }
+    const std::string wanted = joinTokens(std::span<const std::string>(c.args).subspan(2, c.args.size() - 3));
+    if (!compareValues(actual, c.args[1], wanted, holds, error)) {
+        fail(2, c.where() + ": " + error);
+        return false;
+    }
+    if (!holds && world_.time.unscaledTime >= waiting_->deadline - 1e-5f)
+        fail(1, c.where() + ": expected " + c.args[0] + " " + c.args[1] + " " + wanted + ", got " + actual);
+    return !finished_;
+}
+
+bool ScriptRunner::advance() {
+    if (finished_) return false;
+    if (waiting_) {
+        Waiting& w = *waiting_;
+        if (w.kind == Waiting::Frames) {
+            if (--w.frames > 0) return true;
+        } else if (w.kind == Waiting::Seconds) {
+            if (world_.time.unscaledTime < w.deadline - 1e-5f) return true;
+        } else {
+            bool holds = false;
+            if (!checkUntil(*w.command, holds)) return false;
+            if (!holds) return true;
+        }
+        waiting_.reset();
+    }
+    while (next_ < script_.commands.size()) {
+        const ScriptCommand& c = script_.commands[next_++];
+        if (!execute(c)) return false;
+        if (waiting_) return true;
+    }
+    finished_ = true;
+    return false;
+}
+
+bool ScriptRunner::execute(const ScriptCommand& c) {
+    const std::string where = c.where();
+    if (c.name == "wait" || c.name == "frames") {
+        float n;
+        if (!parseFloat(c.args[0], n) || n < 0) {
+            fail(2, where + ": " + c.name + " expects a number >= 0");
+            return false;
+        }
+        if (c.name == "wait") {
+            if (n > 0) waiting_ = Waiting{Waiting::Seconds, 0, world_.time.unscaledTime + n, &c};
+        } else if (int(n) > 0) {
+            waiting_ = Waiting{Waiting::Frames, int(n), 0, &c};
+        }
+        return true;
+    }
+    if (c.name == "expect") {
+        std::string actual, error;
+        if (!getPath(world_, c.args[0], actual, error)) {
+            fail(2, where + ": " + error);
+            return false;
+        }
+        const std::string wanted = joinTokens(std::span<const std::string>(c.args).subspan(2));
+        bool holds = false;
+        if (!compareValues(actual, c.args[1], wanted, holds, error)) {
+            fail(2, where + ": " + error);
+            return false;
+        }
+        if (!holds) {
+            fail(1, where + ": expected " + c.args[0] + " " + c.args[1] + " " + wanted + ", got " + actual);
+            return false;
+        }
+        return true;
+    }
+    if (c.name == "wait-until") {
+        float timeout;
+        if (!parseFloat(c.args.back(), timeout) || timeout < 0) {
+            fail(2, where + ": wait-until expects a TIMEOUT in seconds last");
+            return false;
+        }
+        waiting_ = Waiting{Waiting::Until, 0, world_.time.unscaledTime + timeout, &c};
+        bool holds = false;
+        if (!checkUntil(c, holds)) return false;
+        if (holds) waiting_.reset();
+        return true;
+    }
+    const ConsoleCommandInfo* info = findConsoleCommand(c.name);
+    if (!info) {
+        fail(2, where + ": unknown command '" + c.name + "'");
+        return false;
+    }
+    CommandResult r = info->fn(world_, c.args);
+    if (r.status != CommandResult::Ok) {
+        fail(int(r.status), where + ": " + r.message);
+        return false;
+    }
+    if (!r.message.empty()) out_ << r.message << std::endl;
+    if (r.waitFrames > 0) waiting_ = Waiting{Waiting::Frames, r.waitFrames, 0, &c};
+    return true;
+}
+
+std::string ScriptRunner::runLine(World& world, const std::string& line) {
+    registerBuiltinConsoleCommands();
+    std::string error;
+    Script s;
+    if (!parseScript(line, "console", s, error)) return error;
+    std::ostringstream out;
+    for (auto& c : s.commands) {
+        if (runnerCommand(c.name) && c.name != "expect") return c.name + " only works in scripts";
+        ScriptRunner r(world, Script{{c}}, out);
+        r.advance();
+    }
+    return out.str();
+}
+
+}  // namespace vt

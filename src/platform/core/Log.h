@@ -1,0 +1,26 @@
+#pragma once
+// Debug lines for the platform log (stderr on desktop). No levels, no file.
+#include <functional>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+namespace vt {
+
+void logLine(std::string_view line);
+
+// log("opened ", name, " after ", t, " s")
+template <class... Args>
+void log(const Args&... args) {
+    std::ostringstream out;
+    (out << ... << args);
+    logLine(out.str());
+}
+
+// Tests and the console can watch the log. Returns the previous sink.
+using LogSink = std::function<void(std::string_view)>;
+LogSink setLogSink(LogSink sink);
+// Silences stderr output (the sink still sees every line).
+void setLogToStderr(bool on);
+
+}  // namespace vt

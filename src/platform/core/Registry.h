@@ -1,0 +1,178 @@
+#pragma once
+// The field registry: every component type registers its name, its fields and
+// its named operations once. The scene loader, the console and the scene
+// checker all use it. Class-level values (statics) register the same way.
+//
+//   VT_COMPONENT(pickUp) {
+//       d.field("haveHammare", &pickUp::haveHammare);
+//       d.field("pickUpButton", &pickUp::pickUpButton).required();
+//       d.op("step", &pickUp::step);
+//   }
+//   VT_CLASS_VALUE(SeeObjects, counter);
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeindex>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/FieldTraits.h"
+
+namespace vt {
+
+struct FieldInfo {
+    std::string name;
+    std::string typeName;
+    bool required = false;
+    bool reference = false;
+    // Parse tokens into the field of c; returns an error message or "".
+    std::function<std::string(Component& c, std::span<const std::string>, ParseContext&)> parse;
+    std::function<std::string(const Component& c)> format;
+    // For references: whether it is set, and the object it points at.
+    std::function<bool(const Component& c)> isSet;
+    std::function<Object*(const Component& c)> target;
+    // Direct access for animation tracks: the field's address, read per typeName
+    // ("float", "colour", "vector3", ...).
+    std::function<void*(Component& c)> address;
+};
+
+struct OpInfo {
+    std::string name;
+    std::function<void(Component&)> call;
+};
+
+struct ComponentType {
+    std::string name;
+    std::type_index type = typeid(void);
+    std::function<std::unique_ptr<Component>()> make;
+    std::vector<FieldInfo> fields;
+    std::vector<OpInfo> ops;
+    bool hasUpdate = true, hasFixedUpdate = true, hasLateUpdate = true;
+
+    const FieldInfo* field(std::string_view n) const;
+    const OpInfo* op(std::string_view n) const;
+};
+
+struct ClassValue {
+    std::string owner, name, typeName;
+    std::function<std::string(std::span<const std::string>, ParseContext&)> parse;
+    std::function<std::string()> format;
+    std::function<void()> reset;  // back to the starting value
+};
+
+class Registry {
+public:
+    static Registry& instance();
+    ComponentType& add(ComponentType type);
+    const ComponentType* byName(std::string_view name) const;
+    const ComponentType* byType(std::type_index t) const;
+    const std::vector<std::unique_ptr<ComponentType>>& types() const { return types_; }
+
+    void addClassValue(ClassValue v);
+    const ClassValue* classValue(std::string_view owner, std::string_view name) const;
+    bool hasClassValuesOf(std::string_view owner) const;
+    const std::vector<ClassValue>& classValues() const { return classValues_; }
+    // Puts every class-level value back to its starting value (a fresh run).
+    void resetClassValues();
+
+private:
+    std::vector<std::unique_ptr<ComponentType>> types_;
+    std::vector<ClassValue> classValues_;
+};
+
+template <class C>
+class FieldBuilder {
+public:
+    explicit FieldBuilder(FieldInfo& f) : f_(f) {}
+    // The scene checker reports this field when it is left unset.
+    FieldBuilder& required() {
+        f_.required = true;
+        return *this;
+    }
+
+private:
+    FieldInfo& f_;
+};
+
+template <class C>
+class TypeBuilder {
+public:
+    explicit TypeBuilder(ComponentType& t) : t_(t) {}
+
+    template <class F, class Base>
+    FieldBuilder<C> field(const char* name, F Base::*member) {
+        static_assert(std::is_base_of_v<Base, C>);
+        FieldInfo f;
+        f.name = name;
+        f.typeName = FieldTraits<F>::name();
+        f.reference = FieldTraits<F>::isReference;
+        f.parse = [member](Component& c, std::span<const std::string> tokens, ParseContext& ctx) {
+            return FieldTraits<F>::parse(static_cast<C&>(c).*member, tokens, ctx);
+        };
+        f.format = [member](const Component& c) { return FieldTraits<F>::format(static_cast<const C&>(c).*member); };
+        f.isSet = [member](const Component& c) { return FieldTraits<F>::isSet(static_cast<const C&>(c).*member); };
+        f.target = [member](const Component& c) { return FieldTraits<F>::target(static_cast<const C&>(c).*member); };
+        f.address = [member](Component& c) -> void* { return &(static_cast<C&>(c).*member); };
+        t_.fields.push_back(std::move(f));
+        return FieldBuilder<C>(t_.fields.back());
+    }
+
+    template <class Base>
+    void op(const char* name, void (Base::*fn)()) {
+        static_assert(std::is_base_of_v<Base, C>);
+        t_.ops.push_back({name, [fn](Component& c) { (static_cast<C&>(c).*fn)(); }});
+    }
+
+private:
+    ComponentType& t_;
+};
+
+template <class C>
+bool registerComponent(const char* name, void (*describe)(TypeBuilder<C>&)) {
+    static_assert(std::is_base_of_v<Component, C>);
+    static_assert(std::is_default_constructible_v<C>, "components are made by the loader");
+    ComponentType t;
+    t.name = name;
+    t.type = typeid(C);
+    t.make = [] { return std::make_unique<C>(); };
+    t.hasUpdate = !std::is_same_v<decltype(&C::update), void (Component::*)()>;
+    t.hasFixedUpdate = !std::is_same_v<decltype(&C::fixedUpdate), void (Component::*)()>;
+    t.hasLateUpdate = !std::is_same_v<decltype(&C::lateUpdate), void (Component::*)()>;
+    ComponentType& added = Registry::instance().add(std::move(t));
+    TypeBuilder<C> builder(added);
+    describe(builder);
+    return true;
+}
+
+template <class F>
+bool registerClassValue(const char* owner, const char* name, F* value) {
+    ClassValue v;
+    v.owner = owner;
+    v.name = name;
+    v.typeName = FieldTraits<F>::name();
+    v.parse = [value](std::span<const std::string> tokens, ParseContext& ctx) {
+        return FieldTraits<F>::parse(*value, tokens, ctx);
+    };
+    v.format = [value] { return FieldTraits<F>::format(*value); };
+    v.reset = [value, start = *value] { *value = start; };
+    Registry::instance().addClassValue(std::move(v));
+    return true;
+}
+
+}  // namespace vt
+
+#define VT_CONCAT_INNER(a, b) a##b
+#define VT_CONCAT(a, b) VT_CONCAT_INNER(a, b)
+
+#define VT_COMPONENT(Type)                                                                       \
+    static void vtDescribe_##Type(::vt::TypeBuilder<Type>&);                                     \
+    [[maybe_unused]] static const bool vtRegistered_##Type =                                     \
+        ::vt::registerComponent<Type>(#Type, &vtDescribe_##Type);                                \
+    static void vtDescribe_##Type([[maybe_unused]] ::vt::TypeBuilder<Type>& d)
+
+#define VT_CLASS_VALUE(Owner, field)                                                             \
+    [[maybe_unused]] static const bool VT_CONCAT(vtClassValue_, __LINE__) =                      \
+        ::vt::registerClassValue(#Owner, #field, &Owner::field)

@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/core/Registry.h"
+#include "platform/core/SceneFile.h"
+#include "platform/core/World.h"
+
+using namespace vt;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Widget : Component {
+    int count = 0;
+    float speed = 1;
+    bool on = false;
+    std::string label;
+    Vec3 offset{0};
+    Color tint;
+    Ref<Object> target;
+    Ref<Widget> buddy;
+    std::vector<Ref<Object>> points;
+    TemplateRef spawn;
+    static int made;
+};
+int Widget::made = 7;
+
+VT_COMPONENT(Widget) {
+    d.field("count", &Widget::count);
+    d.field("speed", &Widget::speed);
+    d.field("on", &Widget::on);
+    d.field("label", &Widget::label);
+    d.field("offset", &Widget::offset);
+    d.field("tint", &Widget::tint);
+    d.field("target", &Widget::target);
+    d.field("buddy", &Widget::buddy);
+    d.field("points", &Widget::points);
+    d.field("spawn", &Widget::spawn);
+}
+VT_CLASS_VALUE(Widget, made);
+
+struct Needy : Component {
+    Ref<Object> must;
+};
+VT_COMPONENT(Needy) { d.field("must", &Needy::must).required(); }
+
+struct Keeper : Component {
+    void awake() override { object().keepAcrossLoads(); }
+};
+VT_COMPONENT(Keeper) {}
+
+class SceneFileTest : public ::testing::Test {
+protected:
+    fs::path dir = fs::temp_directory_path() / ("vt_scene_" + std::to_string(::getpid()) + "_" +
+                                                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    void SetUp() override {
+        fs::create_directories(dir / "scenes" / "templates");
+        write("scenes/build.txt", "Loader\nMenu\nScene\n");
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    void write(const std::string& rel, const std::string& text) { std::ofstream(dir / rel) << text; }
+    std::vector<std::string> check(const std::string& text) {
+        write("scenes/Check.scene", text);
+        std::vector<std::string> out;
+        for (auto& e : checkSceneFile(dir / "scenes/Check.scene", dir)) out.push_back(e.text());
+        return out;
+    }
+};
+
+}  // namespace
+
+TEST_F(SceneFileTest, BuildsObjectsFieldsAndReferences) {
+    write("scenes/templates/Crate.tpl",
+          "template Crate\n"
+          "  tag crate\n"
+          "  component Widget\n"
+          "    count 3\n"
+          "    target ./Lid\n"
+          "  object Lid\n"
+          "    pos 0 1 0\n");
+    write("scenes/Scene.scene",
+          "object House\n"
+          "  object Hall\n"
+          "    pos 1 2 3\n"
+          "    rot 0 90 0\n"
+          "    component Widget\n"
+          "      count 5\n"
+          "      speed 2.5\n"
+          "      on true\n"
+          "      label \"Hello there\"\n"
+          "      offset 1,2,3\n"
+          "      tint 1 0 0 0.5\n"
+          "      target House/Hall/Lamp\n"
+          "      buddy \"Big crate\"\n"
+          "      points Nav1 Nav2\n"
+          "      spawn Crate\n"
+          "    object Lamp\n"
+          "      active false\n"
+          "object Nav1\n"
+          "object Nav2\n"
+          "use Crate as \"Big crate\"\n"
+          "  pos 5 0 0\n"
+          "  component Widget\n"
+          "    speed 9\n"
+          "  edit Lid\n"
+          "    tag lid\n");
+    World world(dir);
+    ASSERT_TRUE(world.loadSceneNow("Scene"));
+    EXPECT_EQ(world.sceneName(), "Scene");
+    EXPECT_EQ(world.sceneIndex(), 2);
+    Object* hall = world.find("House/Hall");
+    ASSERT_TRUE(hall);
+    auto* w = hall->get<Widget>();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->count, 5);
+    EXPECT_FLOAT_EQ(w->speed, 2.5f);
+    EXPECT_TRUE(w->on);
+    EXPECT_EQ(w->label, "Hello there");
+    EXPECT_EQ(w->offset, Vec3(1, 2, 3));
+    EXPECT_FLOAT_EQ(w->tint.a, 0.5f);
+    EXPECT_EQ(w->target.tryGet(), world.findAny("Lamp"));
+    ASSERT_EQ(w->points.size(), 2u);
+    EXPECT_EQ(w->points[1].tryGet(), world.find("Nav2"));
+    Object* crate = world.find("Big crate");
+    ASSERT_TRUE(crate);
+    EXPECT_EQ(w->buddy.tryGet(), crate->get<Widget>());
+    EXPECT_EQ(crate->tag(), "crate");
+    EXPECT_EQ(crate->get<Widget>()->count, 3);  // from the template
+    EXPECT_FLOAT_EQ(crate->get<Widget>()->speed, 9);  // merged override
+    EXPECT_EQ(crate->getAll<Widget>().size(), 1u);
+    EXPECT_EQ(crate->child("Lid")->tag(), "lid");
+    EXPECT_EQ(crate->get<Widget>()->target.tryGet(), crate->child("Lid"));
+
+    ASSERT_TRUE(w->spawn);
+    Object* copy = world.instantiate(*w->spawn.tpl, {0, 0, 9}, Quat(1, 0, 0, 0));
+    EXPECT_EQ(copy->name(), "Crate(Clone)");
+    EXPECT_EQ(copy->position(), Vec3(0, 0, 9));
+    EXPECT_EQ(copy->get<Widget>()->target.tryGet(), copy->child("Lid"));  // relative to the copy
+}
+
+TEST_F(SceneFileTest, CheckerReportsEveryProblemWithFileAndLine) {
+    auto errors = check(
+        "object A\n"                 // 1
+        "  component Nonsense\n"     // 2
+        "  component Widget\n"       // 3
+        "    count many\n"           // 4
+        "    colour red\n"           // 5
+        "    target Nowhere\n"       // 6
+        "    offset 1 2\n"           // 7
+        "  component Needy\n"        // 8
+        "  wobble 3\n"               // 9
+        "use Missing\n"              // 10
+        "object \"unclosed\n");      // 11
+    const std::string f = (dir / "scenes/Check.scene").string();
+    const std::vector<std::string> want = {
+        f + ":11: unclosed quote",
+        f + ":9: unknown object property 'wobble'",
+        f + ":2: unknown component 'Nonsense'",
+        f + ":4: Widget.count: expects a whole number",
+        f + ":5: Widget has no field 'colour'",
+        f + ":7: Widget.offset: expects 3 numbers",
+        f + ":10: unknown template 'Missing'",
+        f + ":6: reference 'Nowhere' resolves to nothing",
+        f + ":8: Needy.must is required but not set (on 'A')",
+    };
+    EXPECT_EQ(errors, want);
+}
+
+TEST_F(SceneFileTest, CleanFileChecksClean) {
+    EXPECT_TRUE(check("object A\n  component Needy\n    must B\nobject B\n").empty());
+}
+
+TEST_F(SceneFileTest, SceneLoadKeepsMarkedObjectsAndDropsTheRest) {
+    write("scenes/Menu.scene", "object Keep\n  component Keeper\nobject Drop\n");
+    write("scenes/Scene.scene", "object Fresh\n");
+    World world(dir);
+    ASSERT_TRUE(world.loadSceneNow("Menu"));
+    Ref<Object> keep(world.find("Keep")), drop(world.find("Drop"));
+    world.loadScene(2);  // by build index, at the end of the frame
+    EXPECT_TRUE(drop.valid());
+    world.frame(0.016f);
+    EXPECT_EQ(world.sceneName(), "Scene");
+    EXPECT_TRUE(keep.valid());
+    EXPECT_FALSE(drop.valid());
+    EXPECT_TRUE(world.find("Fresh"));
+}
+
+TEST_F(SceneFileTest, ClassValuesRegisterAndReset) {
+    const ClassValue* v = Registry::instance().classValue("Widget", "made");
+    ASSERT_TRUE(v);
+    EXPECT_EQ(v->format(), "7");
+    Widget::made = 12;
+    Registry::instance().resetClassValues();
+    EXPECT_EQ(Widget::made, 7);
+}
