@@ -41,7 +41,7 @@ namespace vt {
 //   Component.field            the first such component in the loaded scenes
 //   OBJECT:Component.field     on that object (name or path); .enabled works too
 //   Class.field                a class-level value (SeeObjects.counter)
-//   pref:KEY                   the settings store
+//   pref:KEY                   the settings store (a missing key reads 0)
 //   scene                      the loaded scene's name
 //   obj[TARGET].active|.activeSelf|.tag|.name|.position|.rotation|.layer|.exists
 // On failure the result is empty and error says why.

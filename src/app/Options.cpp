@@ -1,0 +1,100 @@
+#include "app/Options.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/core/FieldTraits.h"
+
+namespace vt {
+
+const char* usageText() {
+    return R"(Usage: vettra [options]
+
+Play:
+  (no options)           open a window and play from the start
+  --scene NAME           start in scene NAME (Loader, Menu, Scene, EndScene)
+  --width W --height H   window size in pixels (default 1280x720)
+  --fullscreen           start in fullscreen (F11 or Alt+Enter toggles)
+  --offscreen            draw without a display (for screenshots on a headless machine)
+  --headless             no window, no audio device, fixed frame time
+
+Scripts and tools:
+  --script FILE          play a console script (see tests/scenarios/); exit 0 when every
+                         expect holds, 1 when one fails, 2 on a bad script
+  --frames N             stop after N frames
+  --dt SECONDS           frame time of headless and offscreen runs (default 0.016667)
+  --seed N               seed the random generator (repeatable runs)
+  --data-dir DIR         where the settings are stored (default $XDG_DATA_HOME/vettra,
+                         else ~/.local/share/vettra)
+  --assets DIR           the game's assets folder (default: found next to the program)
+  --check-scene FILE     report every problem in a scene file; exit 1 if there is one
+  --map FILE.png         draw a top-down map of the scene (walls, navmesh, named points)
+  --bench                play the scene headless and print the per-frame cost:
+                         frame_ms median=... p99=...
+  --help                 this text
+)";
+}
+
+namespace {
+
+bool needValue(int& i, int argc, char** argv, std::string& out, std::string& error) {
+    if (i + 1 >= argc) {
+        error = std::string(argv[i]) + " needs a value";
+        return false;
+    }
+    out = argv[++i];
+    return true;
+}
+
+}  // namespace
+
+bool parseOptions(int argc, char** argv, Options& o, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        std::string v;
+        int n = 0;
+        float f = 0;
+        if (a == "--help" || a == "-h") o.help = true;
+        else if (a == "--headless") o.mode = Options::Mode::Headless;
+        else if (a == "--offscreen") o.mode = Options::Mode::Offscreen;
+        else if (a == "--fullscreen") o.fullscreen = true;
+        else if (a == "--bench") o.bench = true;
+        else if (a == "--scene") {
+            if (!needValue(i, argc, argv, o.scene, error)) return false;
+        } else if (a == "--script") {
+            if (!needValue(i, argc, argv, o.script, error)) return false;
+        } else if (a == "--data-dir") {
+            if (!needValue(i, argc, argv, o.dataDir, error)) return false;
+        } else if (a == "--assets") {
+            if (!needValue(i, argc, argv, o.assetsDir, error)) return false;
+        } else if (a == "--map") {
+            if (!needValue(i, argc, argv, o.mapFile, error)) return false;
+        } else if (a == "--check-scene") {
+            if (!needValue(i, argc, argv, o.checkScene, error)) return false;
+        } else if (a == "--seed") {
+            if (!needValue(i, argc, argv, v, error)) return false;
+            char* end = nullptr;
+            o.seed = std::strtoull(v.c_str(), &end, 10);
+            if (v.empty() || *end) return error = "--seed expects a whole number", false;
+            o.seedGiven = true;
+        } else if (a == "--dt") {
+            if (!needValue(i, argc, argv, v, error)) return false;
+            if (!parseFloat(v, f) || f <= 0 || f > 1) return error = "--dt expects seconds in (0, 1]", false;
+            o.dt = f;
+        } else if (a == "--frames") {
+            if (!needValue(i, argc, argv, v, error)) return false;
+            if (!parseInt(v, n) || n < 0) return error = "--frames expects a whole number >= 0", false;
+            o.frames = n;
+        } else if (a == "--width" || a == "--height") {
+            if (!needValue(i, argc, argv, v, error)) return false;
+            if (!parseInt(v, n) || n < 64 || n > 16384) return error = a + " expects pixels", false;
+            (a == "--width" ? o.width : o.height) = n;
+        } else {
+            error = "unknown option '" + a + "'";
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace vt
