@@ -1,5 +1,6 @@
 #include "platform/core/SceneFile.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -158,8 +159,14 @@ void parseSceneText(std::string_view text, const std::string& file, SceneFile& o
         } else if (key == "object" || key == "use") {
             ObjectNode node;
             if (readObjectLine(raw, node, file, errors)) out.roots.push_back(std::move(node));
+        } else if (key == "include") {
+            if (raw.tokens.size() != 2 || !raw.children.empty())
+                errors.push_back({file, raw.line, "'include' expects one file path"});
+            else
+                out.includes.push_back({key, {raw.tokens[1]}, raw.line});
         } else {
-            errors.push_back({file, raw.line, "expected 'object', 'use' or 'template' at the top level, got '" + key + "'"});
+            errors.push_back(
+                {file, raw.line, "expected 'object', 'use', 'template' or 'include' at the top level, got '" + key + "'"});
         }
     }
 }
@@ -200,9 +207,24 @@ const SceneFile* SceneLibrary::readFile(const std::filesystem::path& path, std::
     auto f = std::make_unique<SceneFile>();
     f->name = std::move(name);
     parseSceneText(buf.str(), path.string(), *f, errors);
-    const SceneFile* raw = f.get();
+    SceneFile* raw = f.get();
     files_[key] = std::move(f);
     indexTemplates(*raw);
+    reading_.push_back(key);
+    for (const auto& inc : raw->includes) {
+        const auto incPath = (path.parent_path() / inc.args[0]).lexically_normal();
+        if (std::find(reading_.begin(), reading_.end(), incPath.string()) != reading_.end()) {
+            errors.push_back({path.string(), inc.line, "'" + inc.args[0] + "' includes itself"});
+            continue;
+        }
+        std::vector<LoadError> incErrors;
+        const SceneFile* part = readFile(incPath, incPath.stem().string(), incErrors);
+        if (!part && !incErrors.empty() && incErrors.back().line == 0)
+            incErrors.back() = {path.string(), inc.line, "cannot read included file '" + inc.args[0] + "'"};
+        errors.insert(errors.end(), incErrors.begin(), incErrors.end());
+        if (part) raw->included.push_back(part);
+    }
+    reading_.pop_back();
     return raw;
 }
 
@@ -385,14 +407,21 @@ struct Builder {
 
 }  // namespace
 
+namespace {
+void buildRoots(Builder& b, const SceneFile& scene, std::vector<Object*>& roots) {
+    for (const SceneFile* part : scene.included) buildRoots(b, *part, roots);
+    for (const auto& node : scene.roots)
+        if (Object* o = b.build(node, nullptr)) roots.push_back(o);
+}
+}  // namespace
+
 std::vector<LoadError> buildScene(World& world, const SceneFile& scene, BuildOptions options) {
     std::vector<LoadError> errors;
     std::vector<Object*> roots;
     {
         World::LoadGuard guard(world);
         Builder b{world, errors, {}, {}};
-        for (const auto& node : scene.roots)
-            if (Object* o = b.build(node, nullptr)) roots.push_back(o);
+        buildRoots(b, scene, roots);
         b.finish();
     }
     if (options.activate)

@@ -18,6 +18,10 @@
 //       edit Hinge/Handle              # change a child that came with the template
 //         active false
 //
+// A scene can be split into parts: `include house/yard.part` at the top level
+// brings in another file's objects and templates (the path is relative to the
+// including file).
+//
 // Object properties: tag, layer, active, static, pos, rot (Euler degrees), scale.
 // Field values are checked against the registry; references are object paths.
 #include <filesystem>
@@ -66,6 +70,8 @@ struct SceneFile {
     std::string file;
     std::vector<ObjectNode> roots;
     std::vector<std::unique_ptr<Template>> templates;
+    std::vector<SceneLine> includes;          // as written: `include PATH`
+    std::vector<const SceneFile*> included;   // resolved by the library, in order
 };
 
 struct LoadError {
@@ -98,6 +104,7 @@ public:
 
 private:
     const SceneFile* readFile(const std::filesystem::path& path, std::string name, std::vector<LoadError>& errors);
+
     void indexTemplates(const SceneFile& f);
 
     std::filesystem::path assetsDir_;
@@ -106,6 +113,7 @@ private:
     std::map<std::string, std::unique_ptr<SceneFile>, std::less<>> files_;
     std::map<std::string, const Template*, std::less<>> templates_;
     std::vector<std::unique_ptr<Template>> ownTemplates_;
+    std::vector<std::string> reading_;  // files being read, to catch include cycles
 };
 
 struct BuildOptions {

@@ -195,3 +195,26 @@ TEST_F(SceneFileTest, ClassValuesRegisterAndReset) {
     Registry::instance().resetClassValues();
     EXPECT_EQ(Widget::made, 7);
 }
+
+TEST_F(SceneFileTest, IncludedPartsBuildIntoOneScene) {
+    fs::create_directories(dir / "scenes" / "house");
+    write("scenes/house/hall.part", "object Hall\n  component Widget\n    target Cellar\n");
+    write("scenes/house/cellar.part", "include hall.part\nobject Cellar\n");
+    write("scenes/Scene.scene", "include house/cellar.part\nobject Yard\n  component Widget\n    target Hall\n");
+    World world(dir);
+    ASSERT_TRUE(world.loadSceneNow("Scene"));
+    EXPECT_EQ(world.find("Hall")->get<Widget>()->target.tryGet(), world.find("Cellar"));
+    EXPECT_EQ(world.find("Yard")->get<Widget>()->target.tryGet(), world.find("Hall"));
+    EXPECT_EQ(world.roots().size(), 3u);
+
+    write("scenes/house/loop.part", "include ../Loop.scene\n");
+    const auto errors = check("include house/loop.part\ninclude nowhere.part\n");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find(":2: cannot read included file 'nowhere.part'"), std::string::npos) << errors[0];
+    write("scenes/Loop.scene", "include house/loop.part\n");
+    std::vector<LoadError> loopErrors;
+    SceneLibrary lib(dir);
+    lib.scene("Loop", loopErrors);
+    ASSERT_EQ(loopErrors.size(), 1u);
+    EXPECT_NE(loopErrors[0].text().find("includes itself"), std::string::npos) << loopErrors[0].text();
+}
