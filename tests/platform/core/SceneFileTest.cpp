@@ -207,10 +207,10 @@ TEST_F(SceneFileTest, IncludedPartsBuildIntoOneScene) {
     EXPECT_EQ(world.find("Yard")->get<Widget>()->target.tryGet(), world.find("Hall"));
     EXPECT_EQ(world.roots().size(), 3u);
 
-    write("scenes/house/loop.part", "include ../Loop.scene\n");
-    const auto errors = check("include house/loop.part\ninclude nowhere.part\n");
+    const auto errors = check("object A\ninclude nowhere.part\n");
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find(":2: cannot read included file 'nowhere.part'"), std::string::npos) << errors[0];
+    write("scenes/house/loop.part", "include ../Loop.scene\n");
     write("scenes/Loop.scene", "include house/loop.part\n");
     std::vector<LoadError> loopErrors;
     SceneLibrary lib(dir);
