@@ -1,0 +1,115 @@
+#include "platform/input/InputCommands.h"
+
+#include <optional>
+#include <string>
+
+#include "platform/console/Console.h"
+#include "platform/console/Script.h"
+#include "platform/core/FieldTraits.h"
+#include "platform/core/World.h"
+#include "platform/gui/Gui.h"
+#include "platform/input/InputSystem.h"
+
+namespace vt {
+
+namespace {
+
+using Args = std::span<const std::string>;
+
+std::string axisList() {
+    std::string out;
+    for (auto n : InputSystem::axisNames()) out += (out.empty() ? "" : ", ") + std::string(n);
+    return out;
+}
+
+// `axis Mouse X 0.5` reads like `axis "Mouse X" 0.5`.
+CommandResult axisCommand(World& w, Args a) {
+    InputSystem* in = w.system<InputSystem>();
+    if (!in) return CommandResult::failed("no input system in this run");
+    const std::string name = a.size() == 3 ? a[0] + " " + a[1] : a[0];
+    float value = 0;
+    if (!parseFloat(a.back(), value)) return CommandResult::usage("axis expects a number, not '" + a.back() + "'");
+    if (!in->setAxisOverride(name, value))
+        return CommandResult::usage("unknown axis '" + name + "' (" + axisList() + ")");
+    return CommandResult::ok();
+}
+
+// The target's on-screen rectangle centre, or an error.
+bool targetPoint(World& w, const std::string& target, Object*& object, Vec2& point, std::string& error) {
+    object = resolveTarget(w, target, error);
+    if (!object) return false;
+    const GuiElement* el = object->get<GuiElement>();
+    if (!el) {
+        error = "'" + target + "' has no GUI element to touch";
+        return false;
+    }
+    point = el->screenRect().center();
+    return true;
+}
+
+struct TouchTarget {
+    InputSystem* input = nullptr;
+    Object* object = nullptr;
+    Vec2 point{0, 0};
+};
+
+// Resolves the target of tap/press/release; a filled-in result or an error.
+std::optional<CommandResult> prepare(World& w, const std::string& target, TouchTarget& out) {
+    out.input = w.system<InputSystem>();
+    if (!out.input) return CommandResult::failed("no input system in this run");
+    std::string error;
+    if (!targetPoint(w, target, out.object, out.point, error)) return CommandResult::usage(error);
+    return std::nullopt;
+}
+
+void forgetEndedPresses(InputSystem& in) {
+    std::erase_if(in.consolePresses(), [&](const auto& p) { return !in.fingerInUse(p.second); });
+}
+
+// Down in one frame, up in the next: the touch has ended by the next command.
+CommandResult tapCommand(World& w, Args a) {
+    TouchTarget t;
+    if (auto err = prepare(w, a[0], t)) return *err;
+    const int finger = t.input->beginTouch(t.point);
+    if (finger < 0) return CommandResult::failed("too many injected touches");
+    t.input->endTouch(finger, t.point);
+    return CommandResult::ok({}, 2);
+}
+
+CommandResult pressCommand(World& w, Args a) {
+    TouchTarget t;
+    if (auto err = prepare(w, a[0], t)) return *err;
+    forgetEndedPresses(*t.input);
+    if (t.input->consolePresses().contains(t.object->id()))
+        return CommandResult::usage("'" + a[0] + "' is already pressed");
+    const int finger = t.input->beginTouch(t.point);
+    if (finger < 0) return CommandResult::failed("too many injected touches");
+    t.input->consolePresses()[t.object->id()] = finger;
+    return CommandResult::ok({}, 1);
+}
+
+CommandResult releaseCommand(World& w, Args a) {
+    TouchTarget t;
+    if (auto err = prepare(w, a[0], t)) return *err;
+    forgetEndedPresses(*t.input);
+    auto& presses = t.input->consolePresses();
+    auto it = presses.find(t.object->id());
+    if (it == presses.end()) return CommandResult::usage("'" + a[0] + "' is not pressed");
+    t.input->endTouch(it->second);
+    presses.erase(it);
+    return CommandResult::ok({}, 1);
+}
+
+}  // namespace
+
+void registerInputCommands() {
+    // The built-in table holds placeholders for these names; ours go in after it.
+    registerBuiltinConsoleCommands();
+    registerConsoleCommand("axis", "axis NAME VALUE  (Horizontal, Vertical, \"Mouse X\", \"Mouse Y\"; 0 lets go)", 2,
+                           3, axisCommand);
+    registerConsoleCommand("tap", "tap TARGET", 1, 1, tapCommand);
+    registerConsoleCommand("press", "press TARGET", 1, 1, pressCommand);
+    registerConsoleCommand("release", "release TARGET", 1, 1, releaseCommand);
+}
+
+}  // namespace vt
