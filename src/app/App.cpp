@@ -12,6 +12,7 @@
 #include "platform/core/Registry.h"
 #include "platform/core/SceneFile.h"
 #include "platform/core/World.h"
+#include "platform/nav/MapPicture.h"
 #include "platform/store/Store.h"
 
 namespace fs = std::filesystem;
@@ -133,8 +134,12 @@ int runApp(const Options& o) {
         return 2;
     }
     if (!o.mapFile.empty()) {
-        std::cerr << "vettra: --map is not available yet in this build\n";
-        return 2;
+        if (!renderMapPicture(world, o.mapFile, error)) {
+            std::cerr << "vettra: " << error << "\n";
+            return 1;
+        }
+        std::cout << "map of " << scene << " written to " << o.mapFile << "\n";
+        return 0;
     }
     if (o.bench) return runBench(world, o);
     return mainLoop(world, effective, runner.get());
