@@ -7,6 +7,7 @@
 #include <iostream>
 #include <memory>
 
+#include "app/DevConsole.h"
 #include "app/Systems.h"
 #include "platform/console/Script.h"
 #include "platform/core/Registry.h"
@@ -142,6 +143,7 @@ int runApp(const Options& o) {
         return 0;
     }
     if (o.bench) return runBench(world, o);
+    if (effective.mode == Options::Mode::Window) createDevConsole(world);
     return mainLoop(world, effective, runner.get());
 }
 

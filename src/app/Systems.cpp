@@ -2,24 +2,51 @@
 
 #include "platform/anim/AnimationSystem.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/console/Console.h"
 #include "platform/core/World.h"
 #include "platform/input/InputCommands.h"
 #include "platform/input/InputSystem.h"
+#include "platform/render/RenderSystem.h"
 
 namespace vt {
+
+namespace {
+
+void registerScreenshotCommand() {
+    registerConsoleCommand("screenshot", "screenshot FILE.png", 1, 1, [](World& w, std::span<const std::string> a) {
+        auto* render = w.system<RenderSystem>();
+        if (!render) return CommandResult::usage("screenshot needs a window: run with --offscreen instead of --headless");
+        std::string error;
+        if (!render->screenshot(a[0], error)) return CommandResult::failed("screenshot: " + error);
+        return CommandResult::ok("screenshot written to " + a[0]);
+    });
+}
+
+}  // namespace
 
 bool installSystems(World& world, const Options& options, std::string& error) {
     const bool headless = options.mode == Options::Mode::Headless;
     registerInputCommands();
+    registerScreenshotCommand();
     // Frame order: input is polled first; physics then navigation run in the
-    // fixed steps; animation after update; audio follows the listener last.
+    // fixed steps; animation after update; audio follows the listener; the
+    // window draws last.
+    // The window is made first so that a machine without a display is told so at once.
+    const bool offscreen = options.mode == Options::Mode::Offscreen;
+    std::unique_ptr<RenderSystem> render;
+    if (!headless) {
+        WindowOptions window;
+        window.offscreen = offscreen;
+        window.width = options.width;
+        window.height = options.height;
+        window.fullscreen = options.fullscreen;
+        render = RenderSystem::create(world, window, error);
+        if (!render) return false;
+    }
     world.addSystem<InputSystem>(headless ? InputSystem::Source::Virtual : InputSystem::Source::Sdl);
     world.addSystem<AnimationSystem>(world);
-    world.addSystem<AudioSystem>(headless ? AudioSystem::Device::Null : AudioSystem::Device::Default);
-    if (!headless) {
-        error = "drawing is not available yet in this build: run with --headless";
-        return false;
-    }
+    world.addSystem<AudioSystem>(headless || offscreen ? AudioSystem::Device::Null : AudioSystem::Device::Default);
+    if (render) world.addSystem(std::move(render));
     return true;
 }
 
@@ -28,6 +55,11 @@ bool quitRequested(World& world) {
     return input && input->quitRequested();
 }
 
-void presentFrame(World& world) { world.draw(); }
+void presentFrame(World& world) {
+    auto* input = world.system<InputSystem>();
+    auto* render = world.system<RenderSystem>();
+    if (input && render && input->fullscreenToggleRequested()) render->toggleFullscreen();
+    world.draw();
+}
 
 }  // namespace vt
