@@ -1,0 +1,1 @@
+vt_link(${name} PRIVATE vt_physics vt_core)

@@ -1,0 +1,38 @@
+#include "platform/physics/CharacterController.h"
+
+#include <algorithm>
+
+#include "platform/core/Registry.h"
+#include "platform/core/World.h"
+#include "platform/physics/detail/Engine.h"
+#include "platform/physics/detail/Geometry.h"
+
+namespace vt {
+
+VT_COMPONENT(CharacterController) {
+    d.field("center", &CharacterController::center);
+    d.field("height", &CharacterController::height);
+    d.field("radius", &CharacterController::radius);
+    d.field("slopeLimit", &CharacterController::slopeLimit);
+    d.field("stepOffset", &CharacterController::stepOffset);
+    d.field("skinWidth", &CharacterController::skinWidth);
+    d.field("minMoveDistance", &CharacterController::minMoveDistance);
+}
+
+int CharacterController::move(Vec3 motion) {
+    if (auto* engine = physicsEngine()) return engine->moveController(*this, motion);
+    // Nothing to collide with: the object just goes there.
+    const float dt = world().time.delta();
+    object().translate(motion);
+    velocity_ = dt > 0 ? motion / dt : Vec3(0);
+    grounded_ = false;
+    return flags_ = CollisionFlags::None;
+}
+
+void CharacterController::localTriangles(std::vector<Vec3>& out) const {
+    physics_detail::capsuleTriangles(center, 1, radius, std::max(height * 0.5f - radius, 0.0f), out);
+}
+
+ColliderShapeKey CharacterController::shapeKey() const { return {8, {radius, height}, 0}; }
+
+}  // namespace vt
