@@ -6,6 +6,8 @@
 #include "platform/core/World.h"
 #include "platform/input/InputCommands.h"
 #include "platform/input/InputSystem.h"
+#include "platform/nav/NavigationSystem.h"
+#include "platform/physics/PhysicsSystem.h"
 #include "platform/render/RenderSystem.h"
 
 namespace vt {
@@ -44,6 +46,8 @@ bool installSystems(World& world, const Options& options, std::string& error) {
         if (!render) return false;
     }
     world.addSystem<InputSystem>(headless ? InputSystem::Source::Virtual : InputSystem::Source::Sdl);
+    world.addSystem<PhysicsSystem>(&world);
+    world.addSystem<NavigationSystem>();
     world.addSystem<AnimationSystem>(world);
     world.addSystem<AudioSystem>(headless || offscreen ? AudioSystem::Device::Null : AudioSystem::Device::Default);
     if (render) world.addSystem(std::move(render));
