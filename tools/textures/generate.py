@@ -1,0 +1,95 @@
+#!/usr/bin/env python3
+"""Draws the interface images (stick, ring, centre dot, crouch icons, button
+faces) as anti-aliased white-on-transparent PNGs into assets/textures/.
+
+Standard library only; the output is the same on every run."""
+import math
+import os
+import struct
+import zlib
+
+OUT = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "textures")
+
+
+def write_png(name, size, alpha_at):
+    rows = []
+    for y in range(size):
+        row = bytearray([0])
+        for x in range(size):
+            a = max(0.0, min(1.0, alpha_at(x + 0.5, y + 0.5)))
+            row += bytes([255, 255, 255, int(round(a * 255))])
+        rows.append(bytes(row))
+    raw = b"".join(rows)
+
+    def chunk(tag, data):
+        return struct.pack(">I", len(data)) + tag + data + struct.pack(">I", zlib.crc32(tag + data) & 0xFFFFFFFF)
+
+    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0))
+    png += chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
+    with open(os.path.join(OUT, name + ".png"), "wb") as f:
+        f.write(png)
+
+
+def coverage(d):
+    """Signed distance (pixels, negative inside) to alpha with a one-pixel soft edge."""
+    return 0.5 - d
+
+
+def circle(cx, cy, r):
+    return lambda x, y: coverage(math.hypot(x - cx, y - cy) - r)
+
+
+def ring(cx, cy, r, width):
+    return lambda x, y: coverage(abs(math.hypot(x - cx, y - cy) - r) - width / 2)
+
+
+def segment(ax, ay, bx, by, width):
+    def d(x, y):
+        vx, vy = bx - ax, by - ay
+        t = max(0.0, min(1.0, ((x - ax) * vx + (y - ay) * vy) / (vx * vx + vy * vy)))
+        return coverage(math.hypot(x - (ax + t * vx), y - (ay + t * vy)) - width / 2)
+    return d
+
+
+def union(*shapes):
+    return lambda x, y: max(s(x, y) for s in shapes)
+
+
+def scaled(shape, k):
+    return lambda x, y: shape(x, y) * k
+
+
+def figure(points, head, width):
+    """A stick figure from joint pairs (image coordinates, y down)."""
+    parts = [segment(*a, *b, width) for a, b in points]
+    parts.append(circle(*head, width * 1.3))
+    return union(*parts)
+
+
+def main():
+    os.makedirs(OUT, exist_ok=True)
+    s = 128
+    write_png("joystick_ring", s, union(ring(64, 64, 56, 6), scaled(circle(64, 64, 50), 0.18)))
+    write_png("joystick_knob", s, union(scaled(circle(64, 64, 30), 0.85), ring(64, 64, 30, 4)))
+    write_png("dot", 32, circle(16, 16, 4))
+    write_png("ring", 64, ring(32, 32, 22, 3))
+    standing = figure([((64, 44), (64, 80)), ((64, 52), (44, 70)), ((64, 52), (84, 70)),
+                       ((64, 80), (50, 112)), ((64, 80), (78, 112))], (64, 28), 8)
+    crouching = figure([((60, 62), (72, 86)), ((62, 68), (44, 82)), ((62, 68), (86, 78)),
+                        ((72, 86), (52, 96)), ((52, 96), (58, 112)), ((72, 86), (84, 112))], (56, 48), 8)
+    frame = ring(64, 64, 58, 5)
+    write_png("crouch_stand", s, union(standing, frame))
+    write_png("crouch_down", s, union(crouching, frame))
+    hand = union(circle(64, 74, 22), *[segment(40 + i * 12, 70, 40 + i * 12, 34 + abs(i - 1.5) * 6, 9)
+                                        for i in range(4)], segment(88, 84, 100, 62, 9))
+    write_png("button_hand", s, union(hand, frame))
+    write_png("button_drop", s, union(segment(64, 30, 64, 86, 9), segment(64, 92, 42, 68, 9),
+                                      segment(64, 92, 86, 68, 9), segment(38, 104, 90, 104, 7), frame))
+    write_png("button_door", s, union(segment(44, 28, 44, 104, 6), segment(44, 28, 84, 36, 6),
+                                      segment(84, 36, 84, 96, 6), segment(84, 96, 44, 104, 6),
+                                      circle(76, 66, 5), frame))
+    write_png("button_pause", s, union(segment(52, 40, 52, 88, 12), segment(76, 40, 76, 88, 12), frame))
+
+
+if __name__ == "__main__":
+    main()
