@@ -56,7 +56,8 @@ def union(*shapes):
 
 
 def scaled(shape, k):
-    return lambda x, y: shape(x, y) * k
+    """The shape at a fraction of full opacity."""
+    return lambda x, y: max(0.0, min(1.0, shape(x, y))) * k
 
 
 def figure(points, head, width):
@@ -70,7 +71,7 @@ def main():
     os.makedirs(OUT, exist_ok=True)
     s = 128
     write_png("joystick_ring", s, union(ring(64, 64, 56, 6), scaled(circle(64, 64, 50), 0.18)))
-    write_png("joystick_knob", s, union(scaled(circle(64, 64, 30), 0.85), ring(64, 64, 30, 4)))
+    write_png("joystick_knob", s, union(scaled(circle(64, 64, 30), 0.55), ring(64, 64, 30, 4)))
     write_png("dot", 32, circle(16, 16, 4))
     write_png("ring", 64, ring(32, 32, 22, 3))
     standing = figure([((64, 44), (64, 80)), ((64, 52), (44, 70)), ((64, 52), (84, 70)),
