@@ -7,6 +7,7 @@
 #include <iostream>
 #include <memory>
 
+#include "app/DesktopMouse.h"
 #include "app/DevConsole.h"
 #include "app/Systems.h"
 #include "platform/console/Script.h"
@@ -45,11 +46,8 @@ int checkScene(const Options& o) {
     return errors.empty() ? 0 : 1;
 }
 
-std::string startScene(World& world, const Options& o) {
-    if (!o.scene.empty()) return o.scene;
-    const auto& order = world.scenes().buildOrder();
-    return order.empty() ? std::string("Scene") : order.front();
-}
+// Until the loader and the menu are playable, a game starts in the house.
+std::string startScene(const Options& o) { return o.scene.empty() ? std::string("Scene") : o.scene; }
 
 void openStore(const Options& o) {
     const fs::path dir = o.dataDir.empty() ? defaultDataDir() : fs::path(o.dataDir);
@@ -129,7 +127,7 @@ int runApp(const Options& o) {
         runner = std::make_unique<ScriptRunner>(world, std::move(script), std::cout);
     }
 
-    const std::string scene = startScene(world, o);
+    const std::string scene = startScene(o);
     if (!world.loadSceneNow(scene)) {
         std::cerr << "vettra: cannot load scene '" << scene << "'\n";
         return 2;
@@ -143,7 +141,10 @@ int runApp(const Options& o) {
         return 0;
     }
     if (o.bench) return runBench(world, o);
-    if (effective.mode == Options::Mode::Window) createDevConsole(world);
+    if (effective.mode == Options::Mode::Window) {
+        createDevConsole(world);
+        createDesktopMouse(world);
+    }
     return mainLoop(world, effective, runner.get());
 }
 

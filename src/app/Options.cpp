@@ -11,7 +11,7 @@ const char* usageText() {
     return R"(Usage: vettra [options]
 
 Play:
-  (no options)           open a window and play from the start
+  (no options)           open a window and play (a new game starts in the house)
   --scene NAME           start in scene NAME (Loader, Menu, Scene, EndScene)
   --width W --height H   window size in pixels (default 1280x720)
   --fullscreen           start in fullscreen (F11 or Alt+Enter toggles)

@@ -1,0 +1,28 @@
+#include "app/DesktopMouse.h"
+
+#include "app/DevConsole.h"
+#include "platform/core/Registry.h"
+#include "platform/core/World.h"
+#include "platform/input/Input.h"
+
+namespace vt {
+
+void DesktopMouse::update() {
+    if (Input::mouseCaptured()) return;
+    if (auto* console = world().findComponent<DevConsole>(); console && console->open) return;
+    for (const Touch& t : Input::touches())
+        if (t.fingerId == 0 && t.phase == TouchPhase::Began) {
+            Input::setMouseCaptured(true);
+            return;
+        }
+}
+
+VT_COMPONENT(DesktopMouse) {}
+
+void createDesktopMouse(World& world) {
+    Object* o = world.create("Desktop mouse");
+    o->keepAcrossLoads();
+    o->add<DesktopMouse>();
+}
+
+}  // namespace vt
