@@ -1,0 +1,31 @@
+# Made by tools/house/make_house.py; change the script, not this file.
+
+# A cogwheel.
+template Kugg1
+  tag kugg1
+  # When it lands: HandObjectFalls (ParentObject this object, spawnObject TempNavObjects,
+  # ObjectLjud drop) goes here; its trigger collider is the landing volume.
+  component Rigidbody
+    mass 1
+  component BoxCollider
+    size 0.52 0.1 0.52
+  component MeshRenderer
+    shape cylinder
+    size 0.42 0.08 0.42
+    color 0.5 0.42 0.3
+    texture metal
+  component BoxCollider
+    isTrigger true
+    size 0.58 0.16 0.58
+  object Tander1
+    pos 0 0 0
+    component MeshRenderer
+      size 0.54 0.08 0.08
+      color 0.5 0.42 0.3
+      texture metal
+  object Tander2
+    pos 0 0 0
+    component MeshRenderer
+      size 0.08 0.08 0.54
+      color 0.5 0.42 0.3
+      texture metal

@@ -1,0 +1,31 @@
+# Made by tools/house/make_house.py; change the script, not this file.
+
+# A painting on a wall; it faces local +z.
+template LitenTavla3
+  # When it lands: objectsFallFloorTavla (ParentObject this object, spawnObject TempNavObjects, ObjectLjud) goes here;
+  # its landing volume is the trigger collider that reaches to where the piece hits the floor first.
+  # On the wall it hangs still; rivNerTavla on this object drops it when the player walks into RivNer.
+  component Rigidbody
+    mass 2
+    isKinematic true
+  component BoxCollider
+    size 0.7 0.55 0.06
+  component BoxCollider
+    isTrigger true
+    size 0.8 0.65 0.16
+  object Ram
+    pos 0 0 0
+    component MeshRenderer
+      size 0.7 0.55 0.05
+      color 0.4 0.3 0.12
+      texture wood
+  object Bild
+    pos 0 0 0.028
+    component MeshRenderer
+      size 0.6 0.45 0.01
+      color 0.3 0.15 0.15
+  object RivNer
+    pos 0 -0.5 0.7
+    component BoxCollider
+      isTrigger true
+      size 1.2 1.4 1.2

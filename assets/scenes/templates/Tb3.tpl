@@ -1,0 +1,17 @@
+# Made by tools/house/make_house.py; change the script, not this file.
+
+# Piece 3 of the painting in the living room.
+template Tb3
+  tag tb3
+  # When it lands: HandObjectFalls (ParentObject this object, spawnObject TempNavObjects,
+  # ObjectLjud drop) goes here; its trigger collider is the landing volume.
+  component Rigidbody
+    mass 0.3
+  component BoxCollider
+    size 0.42 0.04 0.34
+  component MeshRenderer
+    size 0.4 0.02 0.32
+    color 0.5 0.45 0.35
+  component BoxCollider
+    isTrigger true
+    size 0.48 0.1 0.4

@@ -1,0 +1,49 @@
+# The bear trap she lays at her heels after a search: open jaws on a round
+# plate. For now it only lies there, and goes when its life time is over.
+template BearTrap
+  tag beartrap
+  component trapLifeTime
+    timer 120
+  component AudioSource
+    playOnAwake false
+    spatialBlend 1
+    maxDistance 25
+  # The volume the player steps into.
+  component BoxCollider
+    isTrigger true
+    center 0 0.15 0
+    size 0.9 0.3 0.9
+  object Platta
+    pos 0 0.02 0
+    component MeshRenderer
+      shape cylinder
+      size 0.5 0.04 0.5
+      color 0.22 0.2 0.18
+      texture metal
+  object KakeV
+    pos -0.3 0.06 0
+    rot 0 0 -70
+    component MeshRenderer
+      size 0.03 0.14 0.72
+      color 0.3 0.28 0.26
+      texture metal
+  object KakeH
+    pos 0.3 0.06 0
+    rot 0 0 70
+    component MeshRenderer
+      size 0.03 0.14 0.72
+      color 0.3 0.28 0.26
+      texture metal
+  object Fjader
+    pos 0 0.04 0.42
+    component MeshRenderer
+      size 0.1 0.05 0.3
+      color 0.2 0.19 0.18
+      texture metal
+  object Kedja
+    pos 0 0.02 -0.5
+    component MeshRenderer
+      shape cylinder
+      size 0.04 0.02 0.4
+      color 0.25 0.24 0.22
+      texture metal
