@@ -13,22 +13,24 @@ DRAWERS = {}  # drawer name -> its node, so that things can be put in it
 
 DOOR_SOUND = dict(playOnAwake=False, spatialBlend=1, maxDistance=30)
 
-# what the door logic will need, said where it goes
+# The door component of each kind and its sounds. "Innerdoor ." is this
+# object's own navmesh obstacle, which carves while the door stands open.
+ROOM_DOOR_SOUNDS = dict(doorOpen="door_open", doorClose="door_close", doorLockedLjud="door_locked",
+                        doorUnLockedLjud="door_open")
 LOGIC = {
-    "InnerDoor": "OpenCloseDoors (Innerdoor: this object's NavMeshObstacle; doorOpen door_open, doorClose door_close,\n"
-                 "doorLockedLjud door_locked, doorUnLockedLjud door_open)",
-    "VindDoor": "OpenCloseDoorVind (closes itself 3 s after opening and locks again; same sounds as a room door)",
-    "SmallDoor": "OpenCloseSmallDoors (doorOpen door_open, doorClose door_close)",
-    "KitchenDoor1": "OpenCloseKitchenDoor1 (doorLjud door_open)",
-    "KitchenDoor2": "OpenCloseKitchenDoor2 (doorLjud door_open)",
-    "KylDoor": "OpenCloseKyl (doorLjud door_open)",
-    "VitrinDoorVRL": "openCloseVitrindoorVRL (doorLjud door_open)",
-    "VitrinDoorVRR": "openCloseVitrindoorVRR (doorLjud door_open)",
-    "VitrinDoorHallL": "openCloseVitrindoorL (doorLjud door_open)",
-    "VitrinDoorHall": "openCloseVitrindoorR (doorLjud door_open)",
-    "Garde1Door": "OpenCloseGarde1 (doorLjud door_open, doorLjud2 door_close)",
-    "Loda1": "OpenCloseLoda1 (LodaUt, LodaIn)",
-    "Loda2": "OpenCloseLoda2 (LodaUt, LodaIn)",
+    "InnerDoor": ("OpenCloseDoors", dict(Innerdoor=".", **ROOM_DOOR_SOUNDS)),
+    "VindDoor": ("OpenCloseDoorVind", dict(Innerdoor=".", **ROOM_DOOR_SOUNDS)),
+    "SmallDoor": ("OpenCloseSmallDoors", dict(Innerdoor=".", doorOpen="door_open", doorClose="door_close")),
+    "KitchenDoor1": ("OpenCloseKitchenDoor1", dict(Innerdoor=".", doorLjud="door_open")),
+    "KitchenDoor2": ("OpenCloseKitchenDoor2", dict(doorLjud="door_open")),
+    "KylDoor": ("OpenCloseKyl", dict(Innerdoor=".", doorLjud="door_open")),
+    "VitrinDoorVRL": ("openCloseVitrindoorVRL", dict(Innerdoor=".", doorLjud="door_open")),
+    "VitrinDoorVRR": ("openCloseVitrindoorVRR", dict(Innerdoor=".", doorLjud="door_open")),
+    "VitrinDoorHallL": ("openCloseVitrindoorL", dict(Innerdoor=".", doorLjud="door_open")),
+    "VitrinDoorHall": ("openCloseVitrindoorR", dict(Innerdoor=".", doorLjud="door_open")),
+    "Garde1Door": ("OpenCloseGarde1", dict(Innerdoor=".", doorLjud="door_open", doorLjud2="door_close")),
+    "Loda1": ("OpenCloseLoda1", dict(LodaUt="door_open", LodaIn="door_close")),
+    "Loda2": ("OpenCloseLoda2", dict(LodaUt="door_open", LodaIn="door_close")),
 }
 
 
@@ -40,7 +42,13 @@ def hinge_template(name, tag, clips, leaf_size, leaf_dir=+1, tex="wood", color="
     cx = leaf_dir * w / 2
     t_ = template(name, tag=tag, comment=comment)
     t_.note("This object is the hinge: its clips turn it about its own origin.")
-    t_.note("Door logic goes on this object: " + (logic or LOGIC.get(name, "its door component")))
+    if name in LOGIC:
+        component, fields = LOGIC[name]
+        if not obstacle:
+            fields = {k: v for k, v in fields.items() if k != "Innerdoor"}
+        t_.comp(component, **fields)
+    else:
+        t_.note("Door logic goes on this object: " + (logic or "its door component"))
     t_.comp("Animation", clips=" ".join("house/" + c for c in clips), playAutomatically=False)
     t_.comp("AudioSource", **DOOR_SOUND)
     t_.comps.append(boxcol([w, h, t + 0.02], center=[cx, h / 2, 0]))
@@ -124,7 +132,8 @@ def templates():
 
 def drawer_template(name, tag, clips, w, h, d):
     t_ = template(name, tag=tag, comment="A drawer: its clips slide it out along +z and back.")
-    t_.note("Door logic goes on this object: " + LOGIC[name])
+    component, fields = LOGIC[name]
+    t_.comp(component, **fields)
     t_.comp("Animation", clips=" ".join("house/" + c for c in clips), playAutomatically=False)
     t_.comp("AudioSource", **DOOR_SOUND)
     t_.comps.append(boxcol([w, h, 0.05]))

@@ -4,7 +4,10 @@
 template Garde1Door
   tag garde1Closed
   # This object is the hinge: its clips turn it about its own origin.
-  # Door logic goes on this object: OpenCloseGarde1 (doorLjud door_open, doorLjud2 door_close)
+  component OpenCloseGarde1
+    Innerdoor .
+    doorLjud door_open
+    doorLjud2 door_close
   component Animation
     clips house/Garde1Open house/Garde1Close
     playAutomatically false

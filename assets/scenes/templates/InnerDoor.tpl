@@ -4,8 +4,12 @@
 template InnerDoor
   tag innerdoorClosed
   # This object is the hinge: its clips turn it about its own origin.
-  # Door logic goes on this object: OpenCloseDoors (Innerdoor: this object's NavMeshObstacle; doorOpen door_open, doorClose door_close,
-  # doorLockedLjud door_locked, doorUnLockedLjud door_open)
+  component OpenCloseDoors
+    Innerdoor .
+    doorOpen door_open
+    doorClose door_close
+    doorLockedLjud door_locked
+    doorUnLockedLjud door_open
   component Animation
     clips house/InnerdoorOpen house/InnerdoorClose house/InnerdoorLocked
     playAutomatically false

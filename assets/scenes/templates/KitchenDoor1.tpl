@@ -4,7 +4,9 @@
 template KitchenDoor1
   tag kitchenDoor1Closed
   # This object is the hinge: its clips turn it about its own origin.
-  # Door logic goes on this object: OpenCloseKitchenDoor1 (doorLjud door_open)
+  component OpenCloseKitchenDoor1
+    Innerdoor .
+    doorLjud door_open
   component Animation
     clips house/KitchenDoor1Open house/KitchenDoor1Close
     playAutomatically false

@@ -4,7 +4,8 @@
 template KitchenDoor2
   tag kitchenDoor2Closed
   # This object is the hinge: its clips turn it about its own origin.
-  # Door logic goes on this object: OpenCloseKitchenDoor2 (doorLjud door_open)
+  component OpenCloseKitchenDoor2
+    doorLjud door_open
   component Animation
     clips house/KitchenDoor2Open house/KitchenDoor2Close
     playAutomatically false

@@ -4,7 +4,9 @@
 template KylDoor
   tag kylClosed
   # This object is the hinge: its clips turn it about its own origin.
-  # Door logic goes on this object: OpenCloseKyl (doorLjud door_open)
+  component OpenCloseKyl
+    Innerdoor .
+    doorLjud door_open
   component Animation
     clips house/KylOpen house/KylClose
     playAutomatically false

@@ -3,7 +3,9 @@
 # A drawer: its clips slide it out along +z and back.
 template Loda1
   tag loda1Closed
-  # Door logic goes on this object: OpenCloseLoda1 (LodaUt, LodaIn)
+  component OpenCloseLoda1
+    LodaUt door_open
+    LodaIn door_close
   component Animation
     clips house/Loda1Open house/Loda1Close
     playAutomatically false

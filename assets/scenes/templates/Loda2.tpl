@@ -3,7 +3,9 @@
 # A drawer: its clips slide it out along +z and back.
 template Loda2
   tag loda2Closed
-  # Door logic goes on this object: OpenCloseLoda2 (LodaUt, LodaIn)
+  component OpenCloseLoda2
+    LodaUt door_open
+    LodaIn door_close
   component Animation
     clips house/Loda2Open house/Loda2Close
     playAutomatically false

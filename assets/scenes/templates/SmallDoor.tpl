@@ -4,7 +4,10 @@
 template SmallDoor
   tag smalldoorClosed
   # This object is the hinge: its clips turn it about its own origin.
-  # Door logic goes on this object: OpenCloseSmallDoors (doorOpen door_open, doorClose door_close)
+  component OpenCloseSmallDoors
+    Innerdoor .
+    doorOpen door_open
+    doorClose door_close
   component Animation
     clips house/SmallDoorOpen house/SmallDoorClose
     playAutomatically false

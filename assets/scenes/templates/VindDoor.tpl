@@ -4,7 +4,12 @@
 template VindDoor
   tag innerdoorClosed
   # This object is the hinge: its clips turn it about its own origin.
-  # Door logic goes on this object: OpenCloseDoorVind (closes itself 3 s after opening and locks again; same sounds as a room door)
+  component OpenCloseDoorVind
+    Innerdoor .
+    doorOpen door_open
+    doorClose door_close
+    doorLockedLjud door_locked
+    doorUnLockedLjud door_open
   component Animation
     clips house/InnerdoorOpen house/InnerdoorClose house/InnerdoorLocked
     playAutomatically false

@@ -4,7 +4,9 @@
 template VitrinDoorHall
   tag vitrindoorRclosed
   # This object is the hinge: its clips turn it about its own origin.
-  # Door logic goes on this object: openCloseVitrindoorR (doorLjud door_open)
+  component openCloseVitrindoorR
+    Innerdoor .
+    doorLjud door_open
   component Animation
     clips house/VitrindoorHallOpen house/VitrindoorHallClose
     playAutomatically false

@@ -4,7 +4,9 @@
 template VitrinDoorHallL
   tag vitrindoorLclosed
   # This object is the hinge: its clips turn it about its own origin.
-  # Door logic goes on this object: openCloseVitrindoorL (doorLjud door_open)
+  component openCloseVitrindoorL
+    Innerdoor .
+    doorLjud door_open
   component Animation
     clips house/VitrindoorHallLOpen house/VitrindoorHallLClose
     playAutomatically false

@@ -4,7 +4,9 @@
 template VitrinDoorVRL
   tag vitrindoorVRLclosed
   # This object is the hinge: its clips turn it about its own origin.
-  # Door logic goes on this object: openCloseVitrindoorVRL (doorLjud door_open)
+  component openCloseVitrindoorVRL
+    Innerdoor .
+    doorLjud door_open
   component Animation
     clips house/VitrindoorVRLOpen house/VitrindoorVRLClose
     playAutomatically false

@@ -4,7 +4,9 @@
 template VitrinDoorVRR
   tag vitrindoorVRRclosed
   # This object is the hinge: its clips turn it about its own origin.
-  # Door logic goes on this object: openCloseVitrindoorVRR (doorLjud door_open)
+  component openCloseVitrindoorVRR
+    Innerdoor .
+    doorLjud door_open
   component Animation
     clips house/VitrindoorVRROpen house/VitrindoorVRRClose
     playAutomatically false
