@@ -62,6 +62,8 @@ protected:
         input = world.addSystem<InputSystem>(InputSystem::Source::Virtual);
         world.addSystem<AnimationSystem>(world);
         world.addSystem<AudioSystem>(AudioSystem::Device::Null);
+        // The house objects the rig points at.
+        world.create("Vettra")->setActive(false);
         beforeRig();
         std::vector<LoadError> errors;
         const SceneFile* part = world.scenes().file(VETTRA_SOURCE_DIR "/assets/scenes/house/player.part", errors);
