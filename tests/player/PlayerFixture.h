@@ -64,6 +64,8 @@ protected:
         world.addSystem<AudioSystem>(AudioSystem::Device::Null);
         // The house objects the rig points at.
         world.create("Vettra")->setActive(false);
+        for (const char* name : {"GameController", "HighlightedPlanka", "PlacePlankaTrigger", "PlankaHal"})
+            world.create(name);
         beforeRig();
         std::vector<LoadError> errors;
         const SceneFile* part = world.scenes().file(VETTRA_SOURCE_DIR "/assets/scenes/house/player.part", errors);

@@ -607,11 +607,16 @@ def loft():
         p.comp("Rigidbody", isKinematic=True, mass=3)
         p.comps.append(boxcol([0.08, 0.32, 2.2]))
         p.add(visual("Brada", (0, 0, 0), (0.06, 0.3, 2.2), texture="wood", color=col("wood")))
-        p.add(trigger("Landing", (0, 0, 0), (0.16, 0.4, 2.3),
-                      comment="Lands as a plank: PlanksMakesSound goes here." if i == 0 else None))
+        landing = trigger("Landing", (0, 0, 0), (0.16, 0.4, 2.3))
+        landing.comp("PlanksMakesSound", ParentObject="../", spawnObject="TempNavObjects", ObjectLjud="wood_clatter")
+        p.add(landing)
         n.add(p)
-    n.add(trigger("StopVettra", (30.6, Y + 1.4, 10.9), (1.2, 2.8, 2.0),
-                  comment="Where she comes up the stairs: stopVettra (planka1..3) goes here."))
+    stop = trigger("StopVettra", (30.6, Y + 1.4, 10.9), (1.2, 2.8, 2.0),
+                   comment="Where she comes up the stairs: the nailed planks come loose.")
+    stop.comp("AudioSource", playOnAwake=False, spatialBlend=1)
+    stop.comp("stopVettra", planka1="../PlankaVind", planka2="../PlankaVind2", planka3="../PlankaVind3",
+              taBortPlanka="wood_clatter")
+    n.add(stop)
     add("VindOst", n)
 
     # the rotten boards over the upper corridor
@@ -624,7 +629,10 @@ def loft():
         b.comps.append(boxcol([3.0, 0.2, 0.88]))
         b.add(visual("Brada", (0, 0, 0), (3.0, 0.18, 0.86), texture="boards", color=[0.3, 0.26, 0.2]))
         m.add(b)
-    m.add(trigger("FallFloorTrigger", (14.5, Y + 0.5, 10.0), (2.6, 1.0, 3.4)))
+    fall = trigger("FallFloorTrigger", (14.5, Y + 0.5, 10.0), (2.6, 1.0, 3.4))
+    fall.comp("triggerFallFloor", bit1="../Bit1", bit2="../Bit2", bit3="../Bit3", bit4="../Bit4",
+              placePlankTrigger="../PlacePlankaTrigger")
+    m.add(fall)
     m.add(trigger("PlacePlankaTrigger", (14.5, Y + 1.3, 10.0), (6.0, 2.6, 3.4)))
     hp = visual("HighlightedPlanka", (14.5, Y + 0.04, 10.0), (3.8, 0.08, 1.2), color=[0.9, 0.8, 0.4, 0.45],
                 emission=[0.3, 0.25, 0.1]).prop("active", False)
@@ -767,6 +775,7 @@ def cellar():
         can.comps.append(render("cylinder", [0.22, 0.32, 0.22], "metal", [0.45, 0.4, 0.35]))
         can.comps.append(boxcol([0.3, 0.24, 0.3], center=[0, -0.08, 0], trigger=True,
                                 comment="its landing volume" if i == 0 else None))
+        can.comp("noiceObjectFalls", spawnObject="TempNavObjects")
         no.add(can)
     add(R, no)
 

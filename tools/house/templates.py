@@ -60,12 +60,20 @@ NOISE = {
 }
 
 
+# What each falling piece sounds like when it lands.
+PIECE_SOUND = {
+    "table": ["wood_clatter"], "lamp": ["lamp_crash"], "painting": ["frame_fall1", "frame_fall2"],
+    "candle": ["metal_clang"], "plate": ["plate_crash"], "other": ["wood_clatter"],
+}
+METAL_PIECES = ("MetalCanOuthouse", "GallerDoor")
+
+
 def piece(name, kind, mass, col_size, col_center, parts, landing_center, landing_size, comment, extra=None,
           kinematic=False, second_collider=None):
     t = template(name, comment=comment)
-    t.note("When it lands: %s (ParentObject this object, spawnObject TempNavObjects, ObjectLjud) goes here;"
-           % NOISE[kind])
-    t.note("its landing volume is the trigger collider that reaches to where the piece hits the floor first.")
+    t.note("Its landing volume is the trigger collider that reaches to where the piece hits the floor first.")
+    sound = ["metal_clang"] if name in METAL_PIECES else PIECE_SOUND[kind]
+    t.comp(NOISE[kind], ParentObject=".", spawnObject="TempNavObjects", ObjectLjud=sound)
     if kind == "painting":
         t.note("On the wall it hangs still; rivNerTavla on this object drops it when the player walks into RivNer.")
     t.comp("Rigidbody", mass=mass, isKinematic=kinematic or None)
@@ -245,8 +253,8 @@ def item(name, tag, mass, size, center, parts, what, landing=True, noise="HandOb
         t.note("teddyFalls (ParentObject this object) goes here: it makes no noise, it only keeps the player from")
         t.note("bumping into the teddy and brings it back when it falls out of the house.")
     elif landing:
-        t.note("When it lands: HandObjectFalls (ParentObject this object, spawnObject TempNavObjects,")
-        t.note("ObjectLjud %s) goes here; its trigger collider is the landing volume." % sound)
+        t.note("Its trigger collider is the landing volume.")
+        t.comp(noise, ParentObject=".", spawnObject="TempNavObjects", ObjectLjud=sound)
     t.comp("Rigidbody", mass=mass)
     t.comps.append(collider if collider is not None else boxcol(list(size), center=list(center)))
     rest = list(parts)

@@ -573,6 +573,95 @@ def caught_hit(rng):
     return reverb(out, 0.2, tail=0.5)
 
 
+def vettra_voice(rng):
+    # An old woman muttering to herself after a search: a run of low, rough
+    # syllables rising and falling like a sing-song, a breath between phrases.
+    vowels = ((720, 1150, 2450), (560, 1850, 2600), (450, 900, 2400), (620, 1600, 2500), (380, 2000, 2650))
+    out = silence(0.1)
+    t = 0.05
+    base = rng.uniform(185, 215)
+    for phrase in range(rng.randint(1, 2)):
+        count = rng.randint(3, 5)
+        for k in range(count):
+            dur = rng.uniform(0.12, 0.26) if k < count - 1 else rng.uniform(0.35, 0.6)
+            f0 = base * (1 + 0.12 * math.sin(1.7 * k + phrase)) * rng.uniform(0.94, 1.06)
+            f1, f2, f3 = rng.choice(vowels)
+
+            def pitch(tt, f0=f0, dur=dur, last=(k == count - 1)):
+                fall = 1 - (0.3 if last else 0.1) * (tt / dur)
+                return f0 * fall * (1 + 0.04 * math.sin(TAU * 5.5 * tt))
+
+            voiced = impulse_train(pitch, dur, rng, jitter=0.1, shimmer=0.4)
+            voiced = add(voiced, scale(noise(dur, rng), 0.2))
+            voice = resonate(voiced, [(f1, 7, 1.0), (f2, 11, 0.55), (f3, 13, 0.25)])
+            voice = multiply(unit(lowpass(voice, 3400)), swell_env(dur, 0.8))
+            add(out, voice, t, 0.9)
+            t += dur + rng.uniform(0.02, 0.07)
+        breath = multiply(bandpass(noise(0.35, rng), 1400, 0.7), swell_env(0.35, 1.0))
+        add(out, breath, t + 0.05, 0.12)
+        t += rng.uniform(0.45, 0.7)
+    doubled = resample(out, 0.95)
+    add(out, doubled, 0.015, 0.3)
+    return reverb(out, 0.3, room=0.8, tail=0.8)
+
+
+def cam_beep(rng):
+    # The house camera's alarm: a short, thin electronic beep.
+    tone = add(sine(0.14, 2350), scale(sine(0.14, 4700), 0.25))
+    tone = multiply(tone, [min(1.0, i / samples(0.005), (samples(0.14) - i) / samples(0.02))
+                           for i in range(samples(0.14))])
+    return reverb(tone, 0.12, tail=0.25)
+
+
+def floor_creak(rng):
+    # A loose floorboard giving under a foot.
+    out = creak(rng.uniform(0.45, 0.6), rng, rng.uniform(35, 45), rng.uniform(80, 100), rng.uniform(420, 520), 0.2)
+    add(out, thump(rng, 95, 60, 0.05, 500, 0.25), 0.0, 0.25)
+    return reverb(out, 0.15, tail=0.3)
+
+
+def metal_clang(rng):
+    # A candlestick or a tin can hitting the boards: a bright ring that rattles once.
+    out = partials(1.2, [880, 1340, 2210, 3150, 4270], [1.0, 0.8, 0.55, 0.4, 0.25],
+                   [0.35, 0.25, 0.16, 0.1, 0.07], rng)
+    add(out, multiply(highpass(noise(0.05, rng), 2000), decay_env(0.05, 0.01, 0.001)), 0, 0.7)
+    add(out, scale(partials(0.6, [920, 1400, 2300], [1.0, 0.6, 0.4], [0.18, 0.12, 0.08], rng), 0.45), 0.21)
+    add(out, thump(rng, 150, 90, 0.03, 900, 0.2), 0, 0.4)
+    return reverb(out, 0.25, tail=0.7)
+
+
+def frame_fall(rng):
+    # A painting coming off the wall: the frame slaps the floor flat, its corner
+    # knocks, the glass in it cracks.
+    out = thump(rng, 120, 65, 0.05, 900, 0.4)
+    slap = multiply(lowpass(noise(0.12, rng), 2500), decay_env(0.12, 0.02, 0.001))
+    add(out, slap, 0.01, 0.9)
+    add(out, thump(rng, 180, 110, 0.02, 1400, 0.15), rng.uniform(0.06, 0.1), 0.4)
+    add(out, shards(0.6, rng, 18, 2800, 7500, 0.6), 0.015, 0.35)
+    return reverb(out, 0.22, tail=0.5)
+
+
+def wood_clatter(rng):
+    # Wooden furniture toppling: the first hard knock, then the legs and edges
+    # settling in quick smaller knocks.
+    out = thump(rng, 105, 55, 0.08, 700, 0.5)
+    add(out, unit(resonate(multiply(noise(0.4, rng), decay_env(0.4, 0.05)), [(230, 6, 1), (540, 8, 0.5)])), 0, 0.55)
+    t = 0.12
+    for k in range(rng.randint(3, 5)):
+        add(out, thump(rng, rng.uniform(150, 220), rng.uniform(90, 130), 0.025, 1300, 0.15), t, 0.45 / (k + 1))
+        t += rng.uniform(0.06, 0.14)
+    return reverb(out, 0.2, tail=0.5)
+
+
+def lamp_crash(rng):
+    # A standard lamp going over: the metal stand clangs, the bulb pops, the shade thumps.
+    out = scale(metal_clang(rng), 0.55)
+    add(out, multiply(highpass(noise(0.08, rng), 3000), decay_env(0.08, 0.015, 0.001)), 0.05, 0.8)
+    add(out, shards(0.5, rng, 25, 3000, 8000, 0.5), 0.055, 0.5)
+    add(out, thump(rng, 90, 55, 0.06, 500, 0.3), 0.09, 0.5)
+    return out
+
+
 # ---------------------------------------------------------------- catalogue
 
 # name: (builder, peak level)
@@ -602,6 +691,16 @@ SOUNDS = {
     "vettra_step2": (vettra_step, 0.85),
     "vettra_laugh": (vettra_laugh, 0.85),
     "caught_hit": (caught_hit, 0.95),
+    "vettra_voice1": (vettra_voice, 0.8),
+    "vettra_voice2": (vettra_voice, 0.8),
+    "vettra_voice3": (vettra_voice, 0.8),
+    "cam_beep": (cam_beep, 0.6),
+    "floor_creak": (floor_creak, 0.75),
+    "metal_clang": (metal_clang, 0.85),
+    "frame_fall1": (frame_fall, 0.85),
+    "frame_fall2": (frame_fall, 0.85),
+    "wood_clatter": (wood_clatter, 0.85),
+    "lamp_crash": (lamp_crash, 0.9),
 }
 
 LOOPS = {"ambience_house", "music_drone"}

@@ -3,8 +3,11 @@
 # A shotgun shell.
 template Ammo
   tag ammo
-  # When it lands: HandObjectFalls (ParentObject this object, spawnObject TempNavObjects,
-  # ObjectLjud drop) goes here; its trigger collider is the landing volume.
+  # Its trigger collider is the landing volume.
+  component HandObjectFalls
+    ParentObject .
+    spawnObject TempNavObjects
+    ObjectLjud drop
   component Rigidbody
     mass 0.1
   component BoxCollider

@@ -3,8 +3,11 @@
 # A car battery: it works the battery lock on the front door.
 template Battery
   tag battery
-  # When it lands: HandObjectFalls (ParentObject this object, spawnObject TempNavObjects,
-  # ObjectLjud thud) goes here; its trigger collider is the landing volume.
+  # Its trigger collider is the landing volume.
+  component HandObjectFalls
+    ParentObject .
+    spawnObject TempNavObjects
+    ObjectLjud thud
   component Rigidbody
     mass 2
   component BoxCollider

@@ -2,8 +2,11 @@
 
 # A coat stand with a coat and a hat.
 template Galge
-  # When it lands: ObjectFallFloorMultiple (ParentObject this object, spawnObject TempNavObjects, ObjectLjud) goes here;
-  # its landing volume is the trigger collider that reaches to where the piece hits the floor first.
+  # Its landing volume is the trigger collider that reaches to where the piece hits the floor first.
+  component ObjectFallFloorMultiple
+    ParentObject .
+    spawnObject TempNavObjects
+    ObjectLjud wood_clatter
   component Rigidbody
     mass 5
   component BoxCollider

@@ -2,8 +2,11 @@
 
 # An old barred door leaning against the wall.
 template GallerDoor
-  # When it lands: ObjectFallFloorMultiple (ParentObject this object, spawnObject TempNavObjects, ObjectLjud) goes here;
-  # its landing volume is the trigger collider that reaches to where the piece hits the floor first.
+  # Its landing volume is the trigger collider that reaches to where the piece hits the floor first.
+  component ObjectFallFloorMultiple
+    ParentObject .
+    spawnObject TempNavObjects
+    ObjectLjud metal_clang
   component Rigidbody
     mass 25
   component BoxCollider

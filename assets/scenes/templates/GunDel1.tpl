@@ -3,8 +3,11 @@
 # The barrel of the shotgun.
 template GunDel1
   tag shotgunp1
-  # When it lands: HandObjectFalls (ParentObject this object, spawnObject TempNavObjects,
-  # ObjectLjud drop) goes here; its trigger collider is the landing volume.
+  # Its trigger collider is the landing volume.
+  component HandObjectFalls
+    ParentObject .
+    spawnObject TempNavObjects
+    ObjectLjud drop
   component Rigidbody
     mass 1
   component BoxCollider

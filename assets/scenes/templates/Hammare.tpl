@@ -3,8 +3,11 @@
 # A claw hammer.
 template Hammare
   tag hammer
-  # When it lands: HandObjectFalls (ParentObject this object, spawnObject TempNavObjects,
-  # ObjectLjud drop) goes here; its trigger collider is the landing volume.
+  # Its trigger collider is the landing volume.
+  component HandObjectFalls
+    ParentObject .
+    spawnObject TempNavObjects
+    ObjectLjud drop
   component Rigidbody
     mass 1
   component BoxCollider

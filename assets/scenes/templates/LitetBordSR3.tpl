@@ -2,8 +2,11 @@
 
 # A small table that can be pushed over.
 template LitetBordSR3
-  # When it lands: objectFallFloor (ParentObject this object, spawnObject TempNavObjects, ObjectLjud) goes here;
-  # its landing volume is the trigger collider that reaches to where the piece hits the floor first.
+  # Its landing volume is the trigger collider that reaches to where the piece hits the floor first.
+  component objectFallFloor
+    ParentObject .
+    spawnObject TempNavObjects
+    ObjectLjud wood_clatter
   component Rigidbody
     mass 6
   component BoxCollider

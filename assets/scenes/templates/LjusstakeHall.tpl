@@ -2,14 +2,17 @@
 
 # A candlestick.
 template LjusstakeHall
-  # When it lands: ljusstakeFallFloar (ParentObject this object, spawnObject TempNavObjects, ObjectLjud) goes here;
-  # its landing volume is the trigger collider that reaches to where the piece hits the floor first.
-  component Rigidbody
-    mass 1
+  # Its landing volume is the trigger collider that reaches to where the piece hits the floor first.
+  component ljusstakeFallFloar
+    ParentObject .
+    spawnObject TempNavObjects
+    ObjectLjud metal_clang
   component CapsuleCollider
     center 0 0.35 0
     radius 0.08
     height 0.7
+  component Rigidbody
+    mass 1
   component BoxCollider
     center 0 0.05 0
     size 0.2 0.1 0.2

@@ -3,8 +3,11 @@
 # A note with the combination of the code padlock.
 template PadlockCode
   tag dpadlockCode
-  # When it lands: HandObjectFalls (ParentObject this object, spawnObject TempNavObjects,
-  # ObjectLjud drop) goes here; its trigger collider is the landing volume.
+  # Its trigger collider is the landing volume.
+  component HandObjectFalls
+    ParentObject .
+    spawnObject TempNavObjects
+    ObjectLjud drop
   component Rigidbody
     mass 0.05
   component BoxCollider

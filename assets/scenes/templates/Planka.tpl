@@ -3,8 +3,11 @@
 # A long plank; it bridges the hole in the loft floor.
 template Planka
   tag plankawalk
-  # When it lands: HandObjectFalls (ParentObject this object, spawnObject TempNavObjects,
-  # ObjectLjud thud) goes here; its trigger collider is the landing volume.
+  # Its trigger collider is the landing volume.
+  component HandObjectFalls
+    ParentObject .
+    spawnObject TempNavObjects
+    ObjectLjud thud
   component Rigidbody
     mass 3
   component BoxCollider

@@ -3,8 +3,11 @@
 # The key to the playhouse padlock.
 template PlayhouseKey
   tag playhousekey
-  # When it lands: HandObjectFalls (ParentObject this object, spawnObject TempNavObjects,
-  # ObjectLjud pickup_key) goes here; its trigger collider is the landing volume.
+  # Its trigger collider is the landing volume.
+  component HandObjectFalls
+    ParentObject .
+    spawnObject TempNavObjects
+    ObjectLjud pickup_key
   component Rigidbody
     mass 0.2
   component BoxCollider

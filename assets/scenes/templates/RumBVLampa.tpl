@@ -2,8 +2,11 @@
 
 # A standard lamp; it lights the corner it stands in, and falls with a crash.
 template RumBVLampa
-  # When it lands: objectFallFloor (ParentObject this object, spawnObject TempNavObjects, ObjectLjud) goes here;
-  # its landing volume is the trigger collider that reaches to where the piece hits the floor first.
+  # Its landing volume is the trigger collider that reaches to where the piece hits the floor first.
+  component objectFallFloor
+    ParentObject .
+    spawnObject TempNavObjects
+    ObjectLjud lamp_crash
   component Rigidbody
     mass 4
   component BoxCollider

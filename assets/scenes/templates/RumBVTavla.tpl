@@ -2,9 +2,12 @@
 
 # A painting on a wall; it faces local +z.
 template RumBVTavla
-  # When it lands: objectsFallFloorTavla (ParentObject this object, spawnObject TempNavObjects, ObjectLjud) goes here;
-  # its landing volume is the trigger collider that reaches to where the piece hits the floor first.
+  # Its landing volume is the trigger collider that reaches to where the piece hits the floor first.
   # On the wall it hangs still; rivNerTavla on this object drops it when the player walks into RivNer.
+  component objectsFallFloorTavla
+    ParentObject .
+    spawnObject TempNavObjects
+    ObjectLjud frame_fall1 frame_fall2
   component Rigidbody
     mass 2
     isKinematic true

@@ -2,8 +2,11 @@
 
 # A plate standing on edge in the rack; it breaks when it falls.
 template Tallrik3
-  # When it lands: ObjectFallFloorDestroys (ParentObject this object, spawnObject TempNavObjects, ObjectLjud) goes here;
-  # its landing volume is the trigger collider that reaches to where the piece hits the floor first.
+  # Its landing volume is the trigger collider that reaches to where the piece hits the floor first.
+  component ObjectFallFloorDestroys
+    ParentObject .
+    spawnObject TempNavObjects
+    ObjectLjud plate_crash
   component Rigidbody
     mass 0.5
   component BoxCollider

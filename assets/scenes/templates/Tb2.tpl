@@ -3,8 +3,11 @@
 # Piece 2 of the painting in the living room.
 template Tb2
   tag tb2
-  # When it lands: HandObjectFalls (ParentObject this object, spawnObject TempNavObjects,
-  # ObjectLjud drop) goes here; its trigger collider is the landing volume.
+  # Its trigger collider is the landing volume.
+  component HandObjectFalls
+    ParentObject .
+    spawnObject TempNavObjects
+    ObjectLjud drop
   component Rigidbody
     mass 0.3
   component BoxCollider

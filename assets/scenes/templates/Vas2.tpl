@@ -3,8 +3,11 @@
 # A tall white vase.
 template Vas2
   tag vas2
-  # When it lands: HandObjectFalls (ParentObject this object, spawnObject TempNavObjects,
-  # ObjectLjud vase_crash) goes here; its trigger collider is the landing volume.
+  # Its trigger collider is the landing volume.
+  component HandObjectFalls
+    ParentObject .
+    spawnObject TempNavObjects
+    ObjectLjud vase_crash
   component Rigidbody
     mass 1.5
   component BoxCollider

@@ -38,13 +38,14 @@ template Vettra
     center 0 1.4 0
     radius 0.45
     height 2.8
-  # The volume around her: a player standing in it is near her.
+  # The volume around her: a player standing in it is near her. Flat, so that
+  # it does not reach through the floor above or below her.
   object VettraTrigger
     layer 10
-    pos 0 1.4 0
-    component SphereCollider
+    pos 0 1.5 0
+    component BoxCollider
       isTrigger true
-      radius 3.5
+      size 7 3.2 7
   # Close range: a player near her this close is seen.
   object VettraSeePlayerTrigger
     layer 10
@@ -53,7 +54,7 @@ template Vettra
       isTrigger true
       radius 2.3
     component vettraSeePlayerTrigger
-      vettra ..
+      vettra ../
   object VettraEye
     layer 10
     pos 0 2.5 0.22
@@ -66,7 +67,7 @@ template Vettra
     component EnemyEye
       eyePoint .
       target Player
-      vettra ../..
+      vettra ../
       playerCrouch PlayerHukarSigButton
   object DoorRay
     pos 0 1.6 0.3

@@ -37,9 +37,10 @@ template VettraFigur
           color 0.1 0.08 0.09
           texture fabric
       object Sjal
-        pos 0 0.76 -0.02
+        pos 0 0.78 -0.02
+        rot 6 0 0
         component MeshRenderer
-          size 0.92 0.3 0.62
+          size 0.88 0.2 0.6
           color 0.21 0.19 0.18
           texture fabric
       object Hals
@@ -69,37 +70,45 @@ template VettraFigur
           component MeshRenderer
             size 0.14 0.025 0.02
             color 0.25 0.08 0.08
-        # Her eyes: the brain turns them red while the player holds the teddy.
-        object VettraEyeColor
-          pos 0 0.28 0.2
+        # Deep-set eyes; the brain turns their glint red while the player holds the teddy.
+        object Ogonhalor
+          pos 0 0.27 0.185
           component MeshRenderer
-            size 0.26 0.05 0.03
+            size 0.27 0.08 0.04
+            color 0.12 0.1 0.1
+        object VettraEyeColor
+          pos 0 0.27 0.2
+          component MeshRenderer
+            size 0.24 0.03 0.03
             color 0.588 0.588 0.588
-            emission 0.15 0.15 0.15
+            emission 0.2 0.2 0.2
+        # Long grey hair, parted in the middle, hanging down her back and past her face.
         object Har
-          pos 0 0.34 -0.03
+          pos 0 0.35 -0.03
           component MeshRenderer
             shape sphere
-            size 0.44 0.36 0.46
-            color 0.64 0.64 0.62
-            texture fabric
+            size 0.45 0.34 0.47
+            color 0.7 0.7 0.68
+            emission 0.08 0.08 0.08
         object HarBak
-          pos 0 -0.12 -0.2
-          rot -8 0 0
+          pos 0 -0.3 -0.21
+          rot -10 0 0
           component MeshRenderer
-            size 0.46 0.95 0.12
-            color 0.6 0.6 0.58
-            texture fabric
+            size 0.5 1.25 0.1
+            color 0.66 0.66 0.64
+            emission 0.06 0.06 0.06
         object HarV
-          pos -0.2 0.02 -0.01
+          pos -0.21 -0.08 0.01
           component MeshRenderer
-            size 0.07 0.62 0.3
-            color 0.6 0.6 0.58
+            size 0.07 0.85 0.3
+            color 0.66 0.66 0.64
+            emission 0.06 0.06 0.06
         object HarH
-          pos 0.2 0.02 -0.01
+          pos 0.21 -0.08 0.01
           component MeshRenderer
-            size 0.07 0.62 0.3
-            color 0.6 0.6 0.58
+            size 0.07 0.85 0.3
+            color 0.66 0.66 0.64
+            emission 0.06 0.06 0.06
       object ArmV
         pos -0.44 0.72 0
         rot 0 0 4

@@ -1,0 +1,19 @@
+#include "enemy/VettraLook.h"
+
+#include "platform/core/Object.h"
+#include "platform/core/Registry.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/store/Store.h"
+
+namespace vt {
+
+void VettraTextureManager::start() {
+    const int index = prefs().getInt("vettraIndex");
+    auto* renderer = object().get<MeshRenderer>();
+    if (!renderer || index < 0 || index >= int(texture.size())) return;
+    renderer->texture = texture[std::size_t(index)];
+}
+
+VT_COMPONENT(VettraTextureManager) { d.field("texture", &VettraTextureManager::texture); }
+
+}  // namespace vt
