@@ -14,6 +14,12 @@ void VettraTextureManager::start() {
     renderer->texture = texture[std::size_t(index)];
 }
 
+void VettraEyeGlow::update() {
+    if (auto* r = object().get<MeshRenderer>())
+        r->emission = {r->color.r * strength, r->color.g * strength, r->color.b * strength, 1};
+}
+
 VT_COMPONENT(VettraTextureManager) { d.field("texture", &VettraTextureManager::texture); }
+VT_COMPONENT(VettraEyeGlow) { d.field("strength", &VettraEyeGlow::strength); }
 
 }  // namespace vt

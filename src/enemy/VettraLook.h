@@ -1,6 +1,6 @@
 #pragma once
-// Which of her looks Vettra wears: the stored "vettraIndex" picks a texture of
-// the list for the renderer on the same object (her dress).
+// Vettra's looks: the stored "vettraIndex" picks a texture of the list for the
+// renderer on the same object (her dress); her eyes glow in their colour.
 #include <string>
 #include <vector>
 
@@ -13,6 +13,14 @@ public:
     std::vector<std::string> texture;
 
     void start() override;
+};
+
+// Her eyes glow in their own colour, so that the red of the teddy shows in the dark.
+class VettraEyeGlow : public Component {
+public:
+    float strength = 0.6f;
+
+    void update() override;
 };
 
 }  // namespace vt

@@ -1,6 +1,6 @@
 """Points and volumes of the house that the game's people use: patrol points,
 start places, the beds and other hiding places, the creaking boards, the
-furniture and its places, and a stand-in for Vettra."""
+furniture and its places."""
 from scene import obj, use, point, trigger, visual, Comp, boxcol
 from plan import GROUND, UPPER, CELLAR, LOFT, YARD
 import templates
@@ -149,21 +149,6 @@ def furniture():
     return [pieces, places]
 
 
-def vettra():
-    n = obj("Vettra", active=False, tag="vettra", pos=[26.0, CELLAR, 15.5],
-            comment="Stand-in for the enemy: her rig (agent, eye, hearing volume, clips) replaces this.")
-    n.comps.append(Comp("CapsuleCollider", [("center", [0, 1.45, 0]), ("radius", 0.45), ("height", 2.9)]))
-    n.add(visual("Klanning", (0, 1.1, 0), (0.9, 2.2, 0.7), shape="capsule", texture="fabric",
-                 color=[0.12, 0.1, 0.1]))
-    n.add(visual("Sjal", (0, 2.15, -0.02), (0.8, 0.4, 0.55), texture="fabric", color=[0.25, 0.22, 0.2]))
-    n.add(visual("Huvud", (0, 2.55, 0), (0.42, 0.5, 0.42), shape="sphere", color=[0.7, 0.62, 0.55]))
-    n.add(visual("Har", (0, 2.68, -0.05), (0.46, 0.4, 0.46), shape="sphere", color=[0.6, 0.6, 0.6]))
-    eye = obj("VettraEye", pos=[0, 2.6, 0.18], comment="Her eye point.")
-    eye.add(visual("VettraEyeColor", (0, 0, 0.02), (0.28, 0.06, 0.02), color=[0.588, 0.588, 0.588],
-                   emission=[0.1, 0.1, 0.1]))
-    n.add(eye)
-    return n
-
-
 def build():
-    return [patrol(), starts(), hiding()] + creaking() + furniture() + [vettra()]
+    # Vettra herself lives in house/vettra.part.
+    return [patrol(), starts(), hiding()] + creaking() + furniture()

@@ -79,9 +79,10 @@ template VettraFigur
         object VettraEyeColor
           pos 0 0.27 0.2
           component MeshRenderer
-            size 0.24 0.03 0.03
+            size 0.24 0.035 0.03
             color 0.588 0.588 0.588
-            emission 0.2 0.2 0.2
+          component VettraEyeGlow
+            strength 0.6
         # Long grey hair, parted in the middle, hanging down her back and past her face.
         object Har
           pos 0 0.35 -0.03
