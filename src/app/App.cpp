@@ -10,6 +10,7 @@
 #include "app/DesktopMouse.h"
 #include "app/DevConsole.h"
 #include "app/Systems.h"
+#include "enemy/VettraBench.h"
 #include "platform/console/Script.h"
 #include "platform/core/Registry.h"
 #include "platform/core/SceneFile.h"
@@ -140,7 +141,10 @@ int runApp(const Options& o) {
         std::cout << "map of " << scene << " written to " << o.mapFile << "\n";
         return 0;
     }
-    if (o.bench) return runBench(world, o);
+    if (o.bench) {
+        runVettraBenchRoute(world);  // the player runs a round of the house with Vettra after him
+        return runBench(world, o);
+    }
     if (effective.mode == Options::Mode::Window) {
         createDevConsole(world);
         createDesktopMouse(world);

@@ -755,17 +755,24 @@ def cellar():
     broken.add(visual("Hus", (0, 0, 0), (0.3, 0.28, 0.5), texture="metal", color=[0.55, 0.55, 0.52]),
                visual("Skarva", (0.05, -0.1, 0.2), (0.2, 0.06, 0.2), texture="metal", color=[0.3, 0.3, 0.3]))
     add(R, broken)
-    lamp = obj("Kameralampa", pos=[10.85, Y + 3.75, 16.9],
-               comment="The alarm lamp: camLampBlink (red, grey, pipljud) goes here.")
+    lamp = obj("Kameralampa", pos=[10.85, Y + 3.75, 16.9], comment="The alarm lamp: it blinks red once the camera has seen the player.")
     lamp.comps.append(render("sphere", [0.22, 0.22, 0.22], None, [0.45, 0.45, 0.45]))
     lamp.comp("AudioSource", playOnAwake=False, spatialBlend=1, maxDistance=30)
+    lamp.comp("camLampBlink", pipljud="cam_beep")
     add(R, lamp)
-    add(R, trigger("KameraSeeTrigger", (2.75, Y + 1.3, 14.2), (5.0, 2.6, 7.0),
-                   comment="What the camera sees: cameraSeeTrigger goes here."))
+    see = trigger("KameraSeeTrigger", (2.75, Y + 1.3, 14.2), (5.0, 2.6, 7.0),
+                  comment="What the camera sees: a player here is shut in and the cans fall to call her.")
+    see.comp("cameraSeeTrigger", noiceObject1="NoiceObject1", noiceObject2="NoiceObject2",
+             noiceObject3="NoiceObject3", noiceObject4="NoiceObject4", Vettra="VettraParent", player="Player",
+             doorTrigger="PrisonDoorTrigger", cameraAlarm="Kameralampa", prisonDoor="prisonDoor")
+    add(R, see)
     add(R, trigger("PrisonDoorTrigger", (2.75, Y + 1.3, 14.2), (4.8, 2.6, 6.8), active=False,
                    comment="Inside the shut cell: closePrisonDoorSimple goes here."))
-    add(R, trigger("VettraClosePrisondoor", (6.8, Y + 1.5, 16.9), (2.4, 3.0, 2.0),
-                   comment="In front of the cell door: vettraClosePrisondoor goes here."))
+    close = trigger("VettraClosePrisondoor", (6.8, Y + 1.5, 16.9), (2.4, 3.0, 2.0),
+                    comment="In front of the cell door: she shuts it again.")
+    close.comp("vettraClosePrisondoor", prisonDoor="prisonDoor", vettra="VettraParent",
+               vettraEyes="VettraParent/Vettra/VettraEye", noiceObjects="NoiceObjects", camSound="Kameralampa")
+    add(R, close)
     no = obj("NoiceObjects", comment="Four cans that drop one after the other once the camera has caught the player;\n"
                                      "each carries noiceObjectFalls.")
     for i in range(4):

@@ -93,13 +93,14 @@ def creaking():
     out = []
     for name, boards in (("KnarrandeGolv", CREAK), ("KnarrandeGolvExtreme", CREAK_EXTREME)):
         n = obj(name, active=False,
-                comment="Creaking boards (%s). Each board: VettraHear (Vettra, spawnObject TempNavObjects,\n"
-                        "PlayerLjud a creak) goes on it. The day cycle switches the set on." %
+                comment="Creaking boards (%s): a step on one creaks and Vettra hears where."
+                        " The day cycle switches the set on." %
                         ("normal and hard" if name == "KnarrandeGolv" else "extreme"))
         for i, (room, (x, y, z)) in enumerate(boards):
             b = obj("Knarr%d" % (i + 1), pos=[x, y + 0.3, z], comment=room)
             b.comps.append(boxcol([1.8, 0.6, 1.8], trigger=True))
             b.comp("AudioSource", playOnAwake=False, spatialBlend=1, maxDistance=25)
+            b.comp("VettraHear", Vettra="VettraParent", spawnObject="TempNavObjects", PlayerLjud="floor_creak")
             out_board = b
             n.add(out_board)
         out.append(n)

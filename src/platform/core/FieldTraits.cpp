@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/core/Registry.h"
 #include "platform/core/SceneFile.h"
 #include "platform/core/World.h"
 
@@ -69,6 +70,11 @@ std::string joinTokens(std::span<const std::string> tokens) {
 }
 
 std::string describeObject(const Object* o) { return o ? o->path() : "none"; }
+
+std::string componentTypeName(const std::type_info& type) {
+    const ComponentType* t = Registry::instance().byType(std::type_index(type));
+    return t ? t->name : type.name();
+}
 
 Object* ParseContext::findObject(std::string_view path, std::string& error) const {
     Object* o = nullptr;

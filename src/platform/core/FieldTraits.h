@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -181,6 +182,8 @@ struct FieldTraits<TemplateRef> : PlainTraits {
 };
 
 std::string describeObject(const Object* o);
+// The registered name of a component type (the C++ name if it has none).
+std::string componentTypeName(const std::type_info& type);
 
 // References to objects or to a component on an object, written as object paths.
 template <class T>
@@ -211,7 +214,7 @@ struct FieldTraits<Ref<T>> {
                 r.reset(o);
             } else {
                 T* comp = o->get<T>();
-                if (!comp) return "object '" + path + "' has no " + typeid(T).name() + " component";
+                if (!comp) return "object '" + path + "' has no " + componentTypeName(typeid(T)) + " component";
                 r.reset(comp);
             }
             return {};
