@@ -17,6 +17,7 @@ bool Component::activeAndEnabled() const { return enabled_ && object_ && object_
 void Component::setEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
+    if (on && object_) world().markStartsDirty();
     if (!object_ || !object_->activeInHierarchy() || world().loading() || destroying_) return;
     if (on && !enabledCalled_) {
         enabledCalled_ = true;

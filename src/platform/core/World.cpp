@@ -203,6 +203,7 @@ void World::registerComponent(Component& c) {
     if (!t || t->hasFixedUpdate) fixedList_.push_back(&c);
     if (!t || t->hasLateUpdate) lateList_.push_back(&c);
     pendingStart_.push_back(&c);
+    startsDirty_ = true;
 }
 
 void World::unregisterComponent(Component& c) {
@@ -219,6 +220,7 @@ void World::compactLists() {
 }
 
 void World::sendActivation(Object& o, bool active) {
+    if (active) startsDirty_ = true;
     for (std::size_t i = 0; i < o.components_.size(); ++i) {
         Component& c = *o.components_[i];
         if (c.destroying_) continue;
@@ -379,6 +381,10 @@ void World::runFixedSteps() {
 }
 
 void World::runStarts() {
+    // Waiting components (on inactive objects, or disabled) are looked at again
+    // only after something was added, activated or enabled.
+    if (!startsDirty_) return;
+    startsDirty_ = false;
     // start() may create components, which join the pending list for next frame.
     std::vector<Component*> ready;
     for (auto*& c : pendingStart_) {

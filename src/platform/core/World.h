@@ -173,12 +173,14 @@ private:
     void compactLists();
     Object* lookup(std::string_view nameOrPath, bool includeInactive) const;
     void sendActivation(Object& o, bool active);
+    void markStartsDirty() { startsDirty_ = true; }
 
     std::vector<std::unique_ptr<Object>> objects_;
     std::unordered_map<std::string, std::vector<Object*>> byName_;
     std::uint64_t nextObjectId_ = 1;
     std::vector<Component*> updateList_, fixedList_, lateList_, pendingStart_;
     bool listsDirty_ = false;
+    bool startsDirty_ = false;  // something may have become ready to start
     std::vector<Object*> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;
     std::vector<TimedDestroy> timedDestroys_;
