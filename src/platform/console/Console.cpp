@@ -250,7 +250,7 @@ bool setPath(World& world, std::string_view path, std::span<const std::string> v
     }
     ParseContext ctx = consoleContext(world, &c->object());
     error = f->parse(*c, v, ctx);
-    if (!error.empty()) error = path.data() + std::string(": ") + error;
+    if (!error.empty()) error = std::string(path) + ": " + error;
     return error.empty();
 }
 
