@@ -93,11 +93,13 @@ int mainLoop(World& world, const Options& o, ScriptRunner* runner) {
         if (!headless) presentFrame(world);
         if (quitRequested(world)) break;
     }
-    if (runner) {
-        // The frame limit ended a script that was still waiting.
-        return runner->finished() ? runner->exitCode() : 0;
+    if (runner && !runner->finished()) {
+        const std::string at = runner->waitingAt();
+        std::cout << (at.empty() ? o.script : at) << ": the script was still waiting when "
+                  << (quitRequested(world) ? "the game quit" : std::to_string(o.frames) + " frames had run") << "\n";
+        return 1;
     }
-    return 0;
+    return runner ? runner->exitCode() : 0;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/core/AssetPath.h"
 #include "platform/core/FieldTraits.h"
 #include "platform/core/Tokenize.h"
 #include "platform/core/World.h"
@@ -99,6 +100,7 @@ bool parseScript(const std::string& text, const std::string& file, Script& out, 
     int lineNo = 0;
     while (std::getline(in, line)) {
         ++lineNo;
+        if (!line.empty() && line.back() == '\r') line.pop_back();  // written on Windows
         std::string tokError;
         auto tokens = tokenize(line, tokError);
         const std::string where = file + ":" + std::to_string(lineNo);
@@ -129,14 +131,13 @@ bool parseScript(const std::string& text, const std::string& file, Script& out, 
 }
 
 bool loadScriptFile(const std::string& path, Script& out, std::string& error) {
-    std::ifstream in(path);
-    if (!in) {
-        error = path + ": cannot read script";
+    constexpr std::uintmax_t kMaxScriptBytes = 4u << 20;
+    std::string text, why;
+    if (!readTextFile(path, kMaxScriptBytes, text, why)) {
+        error = path + ": cannot read script (" + why + ")";
         return false;
     }
-    std::stringstream buf;
-    buf << in.rdbuf();
-    return parseScript(buf.str(), path, out, error);
+    return parseScript(text, path, out, error);
 }
 
 ScriptRunner::ScriptRunner(World& world, Script script, std::ostream& out)
@@ -200,8 +201,10 @@ bool ScriptRunner::execute(const ScriptCommand& c) {
         }
         if (c.name == "wait") {
             if (n > 0) waiting_ = Waiting{Waiting::Seconds, 0, world_.time.unscaledTime + n, &c};
-        } else if (int(n) > 0) {
-            waiting_ = Waiting{Waiting::Frames, int(n), 0, &c};
+        } else if (n >= 1) {
+            // Whole frames; far more than any run plays still waits to the end.
+            const long long frames = n < 1e15f ? (long long)n : (long long)1e15;
+            waiting_ = Waiting{Waiting::Frames, frames, 0, &c};
         }
         return true;
     }
