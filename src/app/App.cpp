@@ -12,6 +12,7 @@
 #include "app/Systems.h"
 #include "enemy/VettraBench.h"
 #include "platform/console/Script.h"
+#include "platform/core/Log.h"
 #include "platform/core/Registry.h"
 #include "platform/core/SceneFile.h"
 #include "platform/core/World.h"
@@ -124,7 +125,7 @@ int runApp(const Options& o) {
     if (!o.script.empty()) {
         Script script;
         if (!loadScriptFile(o.script, script, error)) {
-            std::cerr << error << "\n";
+            std::cerr << escapeControls(error) << "\n";
             return 2;
         }
         runner = std::make_unique<ScriptRunner>(world, std::move(script), std::cout);

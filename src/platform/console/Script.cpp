@@ -6,6 +6,7 @@
 
 #include "platform/core/AssetPath.h"
 #include "platform/core/FieldTraits.h"
+#include "platform/core/Log.h"
 #include "platform/core/Tokenize.h"
 #include "platform/core/World.h"
 
@@ -146,7 +147,7 @@ ScriptRunner::ScriptRunner(World& world, Script script, std::ostream& out)
 }
 
 void ScriptRunner::fail(int code, const std::string& message) {
-    out_ << message << std::endl;
+    out_ << escapeControls(message) << std::endl;
     exitCode_ = code;
     finished_ = true;
 }
@@ -248,7 +249,7 @@ bool ScriptRunner::execute(const ScriptCommand& c) {
         fail(int(r.status), where + ": " + r.message);
         return false;
     }
-    if (!r.message.empty()) out_ << r.message << std::endl;
+    if (!r.message.empty()) out_ << escapeControls(r.message) << std::endl;
     if (r.waitFrames > 0) waiting_ = Waiting{Waiting::Frames, r.waitFrames, 0, &c};
     return true;
 }

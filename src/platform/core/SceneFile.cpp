@@ -6,6 +6,7 @@
 
 #include "platform/core/AssetPath.h"
 #include "platform/core/FieldTraits.h"
+#include "platform/core/Log.h"
 #include "platform/core/Registry.h"
 #include "platform/core/Tokenize.h"
 #include "platform/core/World.h"
@@ -15,7 +16,7 @@ namespace vt {
 std::string LoadError::text() const {
     std::string s = file;
     if (line > 0) s += ":" + std::to_string(line);
-    return s + ": " + message;
+    return escapeControls(s + ": " + message);
 }
 
 // ---------------------------------------------------------------- parsing
