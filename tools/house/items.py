@@ -3,7 +3,7 @@ random places. Each placement set and each random place is an object that is
 off in the scene; the day cycle switches on one set and one place of each kind."""
 from scene import obj, use, point
 from plan import GROUND, UPPER, CELLAR, YARD
-from furnish import SPOTS
+from pieces import SPOTS
 from doors import DRAWERS
 
 CAR = (41.0, YARD, -17.0)

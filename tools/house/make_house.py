@@ -23,6 +23,7 @@ import plan  # noqa: E402
 import house  # noqa: E402
 import doors  # noqa: E402
 import furnish  # noqa: E402
+import storey_ground  # noqa: E402
 import yard  # noqa: E402
 import items  # noqa: E402
 import points  # noqa: E402
@@ -71,7 +72,7 @@ def door_nodes():
     for d in layout.DOORS:
         if d["room"] in house.ROOMS:
             n.add(doors.wall_door(d))
-    return [n, exitdoor.build(), furnish.secret_door()]
+    return [n, exitdoor.build(), storey_ground.secret_door()]
 
 
 def main():

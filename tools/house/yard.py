@@ -5,7 +5,7 @@ import math
 from scene import obj, use, solid, visual, trigger, point, light, Comp, render, boxcol, rect_minus, cut_span
 from plan import col, MOON, YARD, HOUSE_X, HOUSE_Z, CLAD, openings_on
 from doors import wall_door, cabinet
-from furnish import spot, table, block, bulb, coffin
+from pieces import spot, table, block, bulb, coffin
 import layout
 
 FENCE = (-26.0, 60.0, -28.0, 52.0)
