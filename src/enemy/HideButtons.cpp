@@ -62,7 +62,7 @@ void HideButton::enter() {
     brain.*place_.place = true;
     brain.*place_.which = true;
     brain.playerNearVettra = false;
-    showControls(false);
+    hideControls();
     for (const Ref<Object>* o : {&pickupButton, &openDoorButton, &mittenRing})
         if (Object* p = o->tryGet()) p->setActive(false);
     outside::call(*this, soundHolder, "soundHolder", "soundEffects", place_.soundIn);
@@ -77,14 +77,27 @@ void HideButton::leave() {
     PlayerHiding = false;
     brain.*place_.place = false;
     brain.*place_.which = false;
-    showControls(true);
+    restoreControls();
     outside::call(*this, soundHolder, "soundHolder", "soundEffects", place_.soundOut);
 }
 
-void HideButton::showControls(bool shown) {
-    for (const Ref<Object>* o : {&joystick, &crouchButton, &dropButtonHolder, &shootButtonHolder,
-                                 &shootGunButtonHolder})
-        if (Object* p = o->tryGet()) p->setActive(shown);
+// The fire buttons show only while a loaded weapon is held, the drop button only
+// while something is: coming out must not bring up a button with nothing behind it.
+void HideButton::hideControls() {
+    const Ref<Object>* controls[] = {&joystick, &crouchButton, &dropButtonHolder, &shootButtonHolder,
+                                     &shootGunButtonHolder};
+    for (int i = 0; i < 5; ++i)
+        if (Object* p = controls[i]->tryGet()) {
+            wasShown_[i] = p->activeSelf();
+            p->setActive(false);
+        }
+}
+
+void HideButton::restoreControls() {
+    const Ref<Object>* controls[] = {&joystick, &crouchButton, &dropButtonHolder, &shootButtonHolder,
+                                     &shootGunButtonHolder};
+    for (int i = 0; i < 5; ++i)
+        if (Object* p = controls[i]->tryGet()) p->setActive(i < 2 || wasShown_[i]);
 }
 
 namespace {

@@ -56,9 +56,12 @@ protected:
 private:
     void enter();
     void leave();
-    void showControls(bool shown);
+    void hideControls();
+    void restoreControls();
 
     const HidePlace& place_;
+    // What the controls hidden on going in showed before: they come back as they were.
+    bool wasShown_[5] = {true, true, false, false, false};
 };
 
 class bedButton : public HideButton {

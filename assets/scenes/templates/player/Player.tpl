@@ -28,6 +28,10 @@ template Player
     checkGround ./checkGround
   component InputController
     footstepScriptHolder "./CameraShakeAnim/Main Camera"
+  # A fall through the world ends on the volume under it: back into the house.
+  component playerResetFloor
+    player .
+    playerResetPos PlayerResetPos
   component AudioSource
     playOnAwake false
   object CameraShakeAnim
@@ -42,7 +46,7 @@ template Player
         playerHead ../../CameraShakeAnim
         playerActive JoystickParent
       component Animation
-        clips player/HeadBobAnimation player/HeadBobAnimation2 player/HeadBobAnimation3 player/playerHurt player/PlayerDie
+        clips player/HeadBobAnimation player/HeadBobAnimation2 player/HeadBobAnimation3 player/playerHurt player/PlayerDie player/shootGun
         playAutomatically false
       component Footsteps
         footstepConcrete footstep_wood1 footstep_wood2 footstep_wood3
@@ -51,6 +55,16 @@ template Player
       component AudioSource
         playOnAwake false
         volume 0.8
+      # Looking at the trap that holds him shows the release button.
+      component seeBearTrap
+        SeeRay .
+        button ReleaseButton
+        removeBar ReleaseBar
+        player ../..
+        joystick JoystickParent
+        crawlButton CrouchButtonParent
+        allBedButtons AllBedButtons
+        removeBeartrapSound metal_clang
   object checkGround
     pos 0 -1 0
   object FallSound
