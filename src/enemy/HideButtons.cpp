@@ -54,8 +54,8 @@ void HideButton::toggle() {
 
 void HideButton::enter() {
     EnemyAIVettra& brain = EnemyAIVettra::of(vettra);
+    PlayerHiding = true;  // first: switching him off takes him out of the volume at the place
     player->setActive(false);
-    PlayerHiding = true;
     underBed->setActive(true);
     underBedCam->setLocalEulerAngles(place_.viewOnEntering);
     if (place_.lid) coffinLock->setLocalEulerAngles({lockRotXNer, 0, 0});
