@@ -28,10 +28,6 @@ template Player
     checkGround ./checkGround
   component InputController
     footstepScriptHolder "./CameraShakeAnim/Main Camera"
-  # A fall through the world ends on the volume under it: back into the house.
-  component playerResetFloor
-    player .
-    playerResetPos PlayerResetPos
   component AudioSource
     playOnAwake false
   object CameraShakeAnim
@@ -55,16 +51,6 @@ template Player
       component AudioSource
         playOnAwake false
         volume 0.8
-      # Looking at the trap that holds him shows the release button.
-      component seeBearTrap
-        SeeRay .
-        button ReleaseButton
-        removeBar ReleaseBar
-        player ../..
-        joystick JoystickParent
-        crawlButton CrouchButtonParent
-        allBedButtons AllBedButtons
-        removeBeartrapSound metal_clang
   object checkGround
     pos 0 -1 0
   object FallSound
