@@ -72,7 +72,6 @@ private:
         Ref<Object>* fadeUp;
         float away;
         Ref<Object>* landing;
-        float yaw;
     };
     void climb(const Side& side);
     Sequence land(Side side);

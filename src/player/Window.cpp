@@ -36,11 +36,11 @@ void CanJumpIn::onTriggerExit(Collider& other) {
 }
 
 void PlayerWindowController::jumpOut() {
-    climb({&camIndoor, "CamInToOut", &SoundOut, &SoundIn, moves::kClimbOut, &PlayerOutPos, -180});
+    climb({&camIndoor, "CamInToOut", &SoundOut, &SoundIn, moves::kClimbOut, &PlayerOutPos});
 }
 
 void PlayerWindowController::jumpIn() {
-    climb({&camOutdoor, "CamOutToIn", &SoundIn, &SoundOut, moves::kClimbIn, &PlayerInPos, 0});
+    climb({&camOutdoor, "CamOutToIn", &SoundIn, &SoundOut, moves::kClimbIn, &PlayerInPos});
 }
 
 // She loses him before he goes: the sight flag is cleared while he is still there to see.
@@ -60,8 +60,10 @@ void PlayerWindowController::climb(const Side& side) {
 Sequence PlayerWindowController::land(Side side) {
     co_await seconds(side.away);
     Object& p = *player;
-    p.setPosition((*side.landing)->position());
-    p.setLocalEulerAngles({0, side.yaw, 0});
+    // He lands facing the way the landing point faces: away from the window.
+    const Object& at = **side.landing;
+    p.setPosition(at.position());
+    p.setRotation(at.rotation());
     p.setActive(true);
     (*side.cam)->setActive(false);
     crouchButton->setActive(true);
