@@ -46,6 +46,7 @@ def sr2():
     vt = trigger("VentTrigger", (22.5, Y + 1.0, 2.8), (2.6, 2.0, 1.5))
     vt.comp("crawlVentilTrumma", vettra="VettraParent/Vettra", vettraEyes="VettraParent/Vettra/VettraEye",
             crouchButton="CrouchButtonParent")
+    vt.comp("hideCrouchButton", crouchButton="CrouchButtonParent")
     n.add(vt)
     ob = obj("VentHinder", pos=[22.5, Y + 1.0, 2.8], comment="Keeps the enemy from planning a path through the duct.")
     ob.comp("NavMeshObstacle", size=[2.6, 2.0, 1.5], carve=True)
@@ -178,7 +179,16 @@ def vindstrappa():
     add(R, bulb("Glodlampa", (31.0, Y + 3.8, 10.9), intensity=0.45, rng=7))
 
 
+def landing():
+    """The player who falls through the loft floor comes down here: a thud, the first time."""
+    z = trigger("LandningBR", (14.5, UPPER + 3.2, 10.0), (2.8, 0.8, 3.4),
+                comment="In the hole from the loft: playerLandBR plays the landing sound once, then goes.")
+    z.comp("playerLandBR")
+    add("KorridorUppe", z)
+
+
 def build():
+    landing()
     sr1()
     sr2()
     barnrum()
