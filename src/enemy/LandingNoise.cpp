@@ -35,12 +35,6 @@ constexpr LandingRules kKartong{.oldOnly = OldMarkerOnly::Nothing,
 constexpr LandingRules kPlanks = kKartong;
 constexpr LandingRules kArrowFalls{.after = AfterNoise::Nothing, .resetFloor = true};
 
-template <class T>
-T& need(T* p, const char* what) {
-    if (!p) throwMissingReference(what);
-    return *p;
-}
-
 Rigidbody& bodyOf(const Ref<Object>& o) { return need(o->get<Rigidbody>(), "Rigidbody"); }
 
 void switchOff(Collider* c) {
