@@ -81,8 +81,8 @@ void HideButton::leave() {
     outside::call(*this, soundHolder, "soundHolder", "soundEffects", place_.soundOut);
 }
 
-// The fire buttons show only while a loaded weapon is held, the drop button only
-// while something is: coming out must not bring up a button with nothing behind it.
+// The controls come back as they were: a hidden drop button or fire holder must
+// not come up with nothing behind it.
 void HideButton::hideControls() {
     const Ref<Object>* controls[] = {&joystick, &crouchButton, &dropButtonHolder, &shootButtonHolder,
                                      &shootGunButtonHolder};
