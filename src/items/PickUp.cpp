@@ -70,15 +70,15 @@ VT_COMPONENT(pickUp) {
     VT_FIELD(pickUpButton).required();
     VT_FIELD(mittenRing).required();
     VT_FIELD(dropObjectButton).required();
-    VT_FIELD(placeObjectButton);
+    VT_FIELD(placeObjectButton).required();
     VT_FIELD(dropPoint).required();
     VT_FIELD(dropPointPlanka).required();
-    VT_FIELD(highlightedPlanka);
-    VT_FIELD(highlightedPlankaTrigger);
-    VT_FIELD(plankaHole);
+    VT_FIELD(highlightedPlanka).required();
+    VT_FIELD(highlightedPlankaTrigger).required();
+    VT_FIELD(plankaHole).required();
 
     for (const ItemKind& k : pickUp::items()) {
-        d.field(k.heldName, k.held);
+        d.field(k.heldName, k.held).required();
         d.field(k.templateName, k.world).required();
         d.field(k.flagName, k.have);
     }
@@ -87,39 +87,39 @@ VT_COMPONENT(pickUp) {
     VT_FIELD(armborstArrowOK);
     VT_FIELD(oldShotgunLoaded);
     VT_FIELD(haveSeenMelonText);
-    VT_FIELD(arrowArmborst);
-    VT_FIELD(Armborstladdad);
-    VT_FIELD(ArmborstOladdad);
-    VT_FIELD(arrowButton);
-    VT_FIELD(shootArrowRay);
-    VT_FIELD(ammo);
-    VT_FIELD(oldShotgunAnim);
-    VT_FIELD(shootButton);
-    VT_FIELD(shootRay);
+    VT_FIELD(arrowArmborst).required();
+    VT_FIELD(Armborstladdad).required();
+    VT_FIELD(ArmborstOladdad).required();
+    VT_FIELD(arrowButton).required();
+    VT_FIELD(shootArrowRay).required();
+    VT_FIELD(ammo).required();
+    VT_FIELD(oldShotgunAnim).required();
+    VT_FIELD(shootButton).required();
+    VT_FIELD(shootRay).required();
 
-    VT_FIELD(hangLockKeyText);
-    VT_FIELD(hammerText);
-    VT_FIELD(safeKeyText);
-    VT_FIELD(AvbitarTongText);
-    VT_FIELD(HusnyckelText);
-    VT_FIELD(padlockCodeText);
-    VT_FIELD(CrossbowText);
-    VT_FIELD(TranquilizerDartText);
-    VT_FIELD(weaponKeyText);
-    VT_FIELD(screwdriverText);
-    VT_FIELD(plankText);
-    VT_FIELD(batteryText);
-    VT_FIELD(tavelbitText);
-    VT_FIELD(playhouseKeyText);
-    VT_FIELD(melonText);
-    VT_FIELD(teddyText);
-    VT_FIELD(cogwheelText);
-    VT_FIELD(winchhandleText);
-    VT_FIELD(PartOfShotgunText);
-    VT_FIELD(ShotgunText);
-    VT_FIELD(AmmoText);
-    VT_FIELD(carKeyText);
-    for (const MessageKind& m : pickUp::messages()) d.field(m.name, m.text);
+    VT_FIELD(hangLockKeyText).required();
+    VT_FIELD(hammerText).required();
+    VT_FIELD(safeKeyText).required();
+    VT_FIELD(AvbitarTongText).required();
+    VT_FIELD(HusnyckelText).required();
+    VT_FIELD(padlockCodeText).required();
+    VT_FIELD(CrossbowText).required();
+    VT_FIELD(TranquilizerDartText).required();
+    VT_FIELD(weaponKeyText).required();
+    VT_FIELD(screwdriverText).required();
+    VT_FIELD(plankText).required();
+    VT_FIELD(batteryText).required();
+    VT_FIELD(tavelbitText).required();
+    VT_FIELD(playhouseKeyText).required();
+    VT_FIELD(melonText).required();
+    VT_FIELD(teddyText).required();
+    VT_FIELD(cogwheelText).required();
+    VT_FIELD(winchhandleText).required();
+    VT_FIELD(PartOfShotgunText).required();
+    VT_FIELD(ShotgunText).required();
+    VT_FIELD(AmmoText).required();
+    VT_FIELD(carKeyText).required();
+    for (const MessageKind& m : pickUp::messages()) d.field(m.name, m.text).required();
     VT_FIELD(textTimerOnOff);
     VT_FIELD(textTimer);
 
@@ -139,9 +139,9 @@ VT_COMPONENT(pickUp) {
     VT_FIELD(placeMelon);
     VT_FIELD(drarIspak);
 
-    VT_FIELD(Vettra);
-    VT_FIELD(soundHolder);
-    VT_FIELD(gameController);
+    VT_FIELD(Vettra).required();
+    VT_FIELD(soundHolder).optional("a sound holder reached by name: the sound is skipped (said once) while the scene has none");
+    VT_FIELD(gameController).required();
 }
 
 #undef VT_FIELD
