@@ -18,6 +18,8 @@
 namespace vt {
 
 Ref<Ads> Ads::instance;
+int ImageLoader::picturesShown = 0;
+VT_CLASS_VALUE(ImageLoader, picturesShown);
 
 VT_COMPONENT(Ads) {}
 VT_COMPONENT(AdsBanner) { d.field("VettraTest", &AdsBanner::VettraTest); }
@@ -91,6 +93,8 @@ void putPicture(Object& image, const HttpRequest& r) {
     const auto& body = r.body();
     if (!raw || !raw->setImageFromMemory({reinterpret_cast<const std::uint8_t*>(body.data()), body.size()}, error))
         log("Image not Loaded", error);
+    else
+        ++ImageLoader::picturesShown;
 }
 
 }  // namespace
@@ -175,25 +179,28 @@ void LoadVideos::start() { restoreTimeAndSound(world(), false); }
 
 // --- our own promotion
 
-void ImageLoader::start() {
-    struct Slot {
-        Ref<Object>* image;
-        const std::string& url;
-        const std::string& activation;
-    };
-    const Slot slots[] = {{&imageOne, MyData::our_ads1_image_url, MyData::our_ads1_activation},
-                          {&imageTwo, MyData::our_ads2_image_url, MyData::our_ads2_activation},
-                          {&imageThree, MyData::our_ads3_image_url, MyData::our_ads3_activation}};
-    for (const Slot& s : slots) {
-        const bool on = ownPromotionOn(s.url, s.activation);
-        (*s.image)->setActive(on);
-        if (on) startSequence(download(*s.image, s.url));
+// The pictures are chosen once; a download that the hiding of the title cut
+// short (the consent question may hide it as the menu opens) starts again
+// when the title comes back.
+void ImageLoader::onEnable() {
+    const Slot slots[] = {{&imageOne, &MyData::our_ads1_image_url, &MyData::our_ads1_activation},
+                          {&imageTwo, &MyData::our_ads2_image_url, &MyData::our_ads2_activation},
+                          {&imageThree, &MyData::our_ads3_image_url, &MyData::our_ads3_activation}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const Slot& s = slots[i];
+        if (!started_) {
+            wanted_[i] = ownPromotionOn(*s.url, *s.activation);
+            (*s.image)->setActive(wanted_[i]);
+        }
+        if (wanted_[i] && !arrived_[i]) startSequence(download(i, *s.image, *s.url));
     }
+    started_ = true;
 }
 
-Sequence ImageLoader::download(Ref<Object> image, std::string url) {
+Sequence ImageLoader::download(std::size_t slot, Ref<Object> image, std::string url) {
     auto request = HttpRequest::get(url);
     co_await until([&] { return request->done(); });
+    arrived_[slot] = true;
     putPicture(*image, *request);
 }
 

@@ -75,14 +75,22 @@ public:
 // The three promotion pictures of the title screen.
 class ImageLoader : public Component {
 public:
+    static int picturesShown;  // promotion pictures put on screen in this run (menu and house)
     Ref<Object> imageOne, imageTwo, imageThree;
-    void start() override;
+    void onEnable() override;
     void DownloadButtOne();
     void DownloadButtTwo();
     void DownloadButtThree();
 
 private:
-    Sequence download(Ref<Object> image, std::string url);
+    struct Slot {
+        Ref<Object>* image;
+        const std::string* url;
+        const std::string* activation;
+    };
+    Sequence download(std::size_t slot, Ref<Object> image, std::string url);
+    bool started_ = false;
+    bool wanted_[3] = {}, arrived_[3] = {};
 };
 
 // Our own full-screen promotion in the house.

@@ -50,15 +50,15 @@ void LangueButt::start() {
     hide(ListOfLangue);
 }
 
-// The voice line comes 4 s after the picker is first on screen.
+// The voice line comes 4 s after the picker is on screen (hiding the title
+// before then puts it off until the title is back).
 void LangueButt::onEnable() {
-    if (voiceScheduled_) return;
-    voiceScheduled_ = true;
-    startSequence(voiceLater());
+    if (!voicePlayed_) startSequence(voiceLater());
 }
 
 Sequence LangueButt::voiceLater() {
     co_await seconds(4);
+    voicePlayed_ = true;
     callAudio();
 }
 

@@ -31,7 +31,7 @@ private:
     Sequence voiceLater();
     void swapWithSelected(UiButton& entry);
     std::vector<int> clicksSeen_;
-    bool voiceScheduled_ = false;
+    bool voicePlayed_ = false;
 };
 
 // Which voice clip a stored language plays.

@@ -52,10 +52,10 @@ def face(name, x, y, w, h, texture="menu_button", colour=FACE, order=20, active=
     return o
 
 
-def button(name, key, x, y, w, h, size=32, order=20, active=True):
+def button(name, key, x, y, w, h, size=32, order=20, active=True, text=None, label_name=None):
     """A GUI texture button with its label as a child (the label is off the hit test)."""
     o = face(name, x, y, w, h, order=order, active=active)
-    o.child(label(name + "Label", key, x + w / 2, y + h / 2, size=size, order=order + 1))
+    o.child(label(label_name or name + "Label", key, x + w / 2, y + h / 2, size=size, order=order + 1, text=text))
     return o
 
 
@@ -303,6 +303,58 @@ def loader_objects():
 
 
 # ---------------------------------------------------------------------------
+PAUSE_HIDES = dict(moveJoystic="swipe", optionMenu="PauseMenu", optionButton="OptionButton",
+                   joystick="JoystickParent", crouchButton="CrouchButtonParent", bedButtons="AllBedButtons",
+                   soundHolder="SoundHolder2")
+
+
+def house_objects():
+    """The house's pause menu, its texts in the chosen language, the banner and our own interstitial."""
+    ENGLISH.update({row[0]: row[1] for row in house_texts.HOUSE})
+    pause = Obj("PauseMenu", active=False, comment="The pause menu: time stands still while it is open.")
+    pause.child(face("PauseShade", 0, 0, 1280, 720, texture="white", colour=(0, 0, 0, 0.3), order=140))
+    pause.children[0].components[0][1]["anchor"] = "stretch"
+    options = pause.child(Obj("OptionsPannel"))
+    options.child(panel("PausePanel", 390, 110, 500, 500, order=141, active=True))
+    options.child(label("PauseTitle", None, 640, 560, size=48, colour=BLOOD, order=142,
+                        text=ENGLISH["PauseTitle"]))
+    options.child(label("SensitivityLabel", None, 640, 430, size=28, colour=DIM_TEXT, order=142,
+                        text=ENGLISH["SensitivityLabel"]))
+    options.child(Obj("PauseSlider").add("SensitivitySlider"))
+    resume = options.child(button("PauseResumeButton", None, 490, 240, 300, 66, order=142, text=ENGLISH["PauseResume"], label_name="PauseResume"))
+    resume.add("closeOptionMenuIG", QuitPannel="QuitPannel", **PAUSE_HIDES)
+    quit_ = options.child(button("PauseQuitButton", None, 490, 150, 300, 66, order=142, text=ENGLISH["PauseQuit"], label_name="PauseQuit"))
+    quit_.add("QuitButt", QuitPannel="QuitPannel", OptionsPannel="OptionsPannel")
+    ask = pause.child(Obj("QuitPannel", active=False))
+    ask.child(panel("QuitPanel", 290, 200, 700, 320, order=141, active=True))
+    ask.child(label("QuitQuestion", None, 640, 440, size=30, order=142, text=ENGLISH["QuitQuestion"]))
+    yes = ask.child(button("QuitYesButton", None, 330, 250, 300, 66, size=26, order=142, text=ENGLISH["QuitYes"], label_name="QuitYes"))
+    yes.add("BackToMenu", soundHolder="SoundHolder2", gameController="GameController")
+    no = ask.child(button("QuitNoButton", None, 650, 250, 300, 66, size=26, order=142, text=ENGLISH["QuitNo"], label_name="QuitNo"))
+    no.add("closeOptionMenuIG", QuitPannel="QuitPannel", **PAUSE_HIDES)
+
+    texts_ = Obj("HouseTexts", comment="The house's texts in the chosen language, in the order of the language file.")
+    paths = [row[0] for row in house_texts.HOUSE]
+    texts_.add("Translate", xmlFile=LANG_FILE, listToTranslate=paths)
+
+    banner = Obj("AdsBanner", comment="The ad platform's banner at the top; practice mode leaves Vettra out.")
+    banner.add("AdsBanner", VettraTest="VettraParent")
+    own = Obj("OurAdsHolder", comment="Our own full-screen promotion; the day start switches its first child on.",
+              tag="OurAds")
+    inter = own.child(Obj("OwnInterstitial", active=False))
+    inter.add("InterImageLoader", imageOne="OwnInterstitialPicture", CloseButt="OwnInterstitialClose")
+    pic = inter.child(Obj("OwnInterstitialPicture", active=False))
+    pic.add("UiRawImage", anchor="stretch", pixelInset=(0, 0, 1280, 720), order=150)
+    pic.add("UiButton", anchor="stretch", pixelInset=(0, 0, 1280, 720), color=(0, 0, 0, 0),
+            pressedColor=(0, 0, 0, 0), order=151, onClickTarget="OwnInterstitial",
+            onClick="InterImageLoader.DownloadButtOne")
+    close = inter.child(Obj("OwnInterstitialClose", active=False))
+    close.add("UiButton", texture="menu_button", anchor="top-right", pixelInset=(1120, 640, 140, 60),
+              color=UI_FACE, pressedColor=UI_PRESSED, label="✕", labelColor=TEXT_COLOUR, fontSize=34, order=152,
+              onClickTarget="OwnInterstitial", onClick="InterImageLoader.close")
+    return [pause, texts_, banner, own]
+
+
 def language_xml():
     def entries(section, table):
         out = [f"  <{section}>"]
@@ -334,6 +386,9 @@ def main():
                 "The menu scene: consent, the title screen, the rate-us panel, the loading screen with the\n"
                 "difficulty and the options, help, and the language picker.\n"
                 "Written by tools/menu/make_menu.py.", menu_objects())
+    write_scene(os.path.join(SCENES, "house", "pause.part"),
+                "The house's pause menu, its translated texts, the banner and our own interstitial.\n"
+                "Written by tools/menu/make_menu.py.", house_objects())
     os.makedirs(os.path.join(ROOT, "assets", "lang"), exist_ok=True)
     with open(os.path.join(ROOT, "assets", LANG_FILE), "w", encoding="utf-8") as f:
         f.write(language_xml())
