@@ -5,6 +5,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Registry.h"
 #include "platform/core/World.h"
+#include "platform/gui/RtlText.h"
 #include "platform/store/Store.h"
 #include "ui/Touches.h"
 #include "ui/Translate.h"
@@ -36,6 +37,10 @@ void LangueButt::swapWithSelected(UiButton& entry) {
 }
 
 void LangueButt::start() {
+    // The buttons name each language in its own script, Arabic joined and ordered.
+    LangueSelected->label = shapeRightToLeft(LangueSelected->label, true, true);
+    for (auto& entry : Language)
+        if (entry) entry->label = shapeRightToLeft(entry->label, true, true);
     for (auto& entry : Language) clicksSeen_.push_back(entry ? entry->clicks() : 0);
     if (prefs().hasKey("Language")) {
         const std::string stored = prefs().getString("Language");

@@ -28,6 +28,7 @@ VT_COMPONENT(clickOptionButtonIG) {
 VT_COMPONENT(closeOptionMenuIG) {
     VT_PAUSE_FIELDS(closeOptionMenuIG);
     d.field("QuitPannel", &closeOptionMenuIG::QuitPannel).required();
+    d.field("OptionsPannel", &closeOptionMenuIG::OptionsPannel);
     d.op("close", &closeOptionMenuIG::close);
 }
 VT_COMPONENT(QuitButt) {
@@ -85,6 +86,7 @@ void closeOptionMenuIG::close() {
     world().time.timeScale = 1;
     hide(optionMenu);
     hide(QuitPannel);
+    if (OptionsPannel) show(OptionsPannel);
     show(moveJoystic);
     show(optionButton);
     show(joystick);

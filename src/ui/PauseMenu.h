@@ -20,6 +20,9 @@ public:
 class closeOptionMenuIG : public Component {
 public:
     Ref<Object> moveJoystic, optionMenu, optionButton, joystick, crouchButton, bedButtons, soundHolder, QuitPannel;
+    // The options the quit question put away; shown again so that the next
+    // pause does not open on an empty menu.
+    Ref<Object> OptionsPannel;
     void onEnable() override;
     void update() override;
     void close();

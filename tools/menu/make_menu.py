@@ -11,6 +11,7 @@ import os
 import sys
 from xml.sax.saxutils import escape
 
+sys.dont_write_bytecode = True  # keep the tools folder free of caches
 sys.path.insert(0, os.path.dirname(__file__))
 from scene import Obj, write_scene  # noqa: E402
 import texts  # noqa: E402
@@ -97,7 +98,7 @@ def title_buttons():
     play.add("ClickPlayButton", language="LanguagePicker", RateUsPannel="RateUsPannel",
              LoadingScreen="LoadingScreen", allButtons="AllButtons", ljudHolder="LjudHolder",
              background="TitleArt", Optionbackground="OptionArt", ourAds="OurAds", Vettra="TitleArt")
-    play.add("fadeText", text=".", fadeTextSpeed=0.6, ljudHolder="LjudHolder", difficultyMenu="RateUsPannel",
+    play.add("fadeText", text=".", fadeTextSpeed=1.5, ljudHolder="LjudHolder", difficultyMenu="RateUsPannel",
              Menu="TitleArt", helpButton="HelpButton", quitButton="QuitButton", moreGamesButton="MoreGamesButton",
              buttonEffect="PlayGlow", playButton="PlayLabel")
     buttons.child(face("PlayGlow", 170, 355, 320, 114, texture="title_glow", colour=(0.5, 0.06, 0.04, 0.2),
@@ -315,15 +316,15 @@ def house_objects():
     pause.child(face("PauseShade", 0, 0, 1280, 720, texture="white", colour=(0, 0, 0, 0.3), order=140))
     pause.children[0].components[0][1]["anchor"] = "stretch"
     options = pause.child(Obj("OptionsPannel"))
-    options.child(panel("PausePanel", 390, 110, 500, 500, order=141, active=True))
+    options.child(panel("PausePanel", 390, 80, 500, 540, order=141, active=True))
     options.child(label("PauseTitle", None, 640, 560, size=48, colour=BLOOD, order=142,
                         text=ENGLISH["PauseTitle"]))
-    options.child(label("SensitivityLabel", None, 640, 430, size=28, colour=DIM_TEXT, order=142,
+    options.child(label("SensitivityLabel", None, 640, 400, size=28, colour=DIM_TEXT, order=142,
                         text=ENGLISH["SensitivityLabel"]))
     options.child(Obj("PauseSlider").add("SensitivitySlider"))
-    resume = options.child(button("PauseResumeButton", None, 490, 240, 300, 66, order=142, text=ENGLISH["PauseResume"], label_name="PauseResume"))
-    resume.add("closeOptionMenuIG", QuitPannel="QuitPannel", **PAUSE_HIDES)
-    quit_ = options.child(button("PauseQuitButton", None, 490, 150, 300, 66, order=142, text=ENGLISH["PauseQuit"], label_name="PauseQuit"))
+    resume = options.child(button("PauseResumeButton", None, 490, 215, 300, 66, order=142, text=ENGLISH["PauseResume"], label_name="PauseResume"))
+    resume.add("closeOptionMenuIG", QuitPannel="QuitPannel", OptionsPannel="OptionsPannel", **PAUSE_HIDES)
+    quit_ = options.child(button("PauseQuitButton", None, 490, 120, 300, 66, order=142, text=ENGLISH["PauseQuit"], label_name="PauseQuit"))
     quit_.add("QuitButt", QuitPannel="QuitPannel", OptionsPannel="OptionsPannel")
     ask = pause.child(Obj("QuitPannel", active=False))
     ask.child(panel("QuitPanel", 290, 200, 700, 320, order=141, active=True))
@@ -331,7 +332,7 @@ def house_objects():
     yes = ask.child(button("QuitYesButton", None, 330, 250, 300, 66, size=26, order=142, text=ENGLISH["QuitYes"], label_name="QuitYes"))
     yes.add("BackToMenu", soundHolder="SoundHolder2", gameController="GameController")
     no = ask.child(button("QuitNoButton", None, 650, 250, 300, 66, size=26, order=142, text=ENGLISH["QuitNo"], label_name="QuitNo"))
-    no.add("closeOptionMenuIG", QuitPannel="QuitPannel", **PAUSE_HIDES)
+    no.add("closeOptionMenuIG", QuitPannel="QuitPannel", OptionsPannel="OptionsPannel", **PAUSE_HIDES)
 
     texts_ = Obj("HouseTexts", comment="The house's texts in the chosen language, in the order of the language file.")
     paths = [row[0] for row in house_texts.HOUSE]

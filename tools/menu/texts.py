@@ -34,7 +34,7 @@ MENU = [
      "Facile : Vettra est plus lente et le plancher ne grince pas.",
      "Легко: Веттра медленнее, а половицы не скрипят.",
      "Fácil: Vettra es más lenta y el suelo no cruje."),
-    ("diff_normal", "Normal: the house as it is meant to be played.", "عادي: المنزل كما صُمّم ليُلعب.",
+    ("diff_normal", "Normal: the house as it is meant to be played.", "عادي: المنزل كما أراده صانعوه.",
      "Normal : la maison telle qu'elle doit être jouée.", "Нормально: дом таким, каким он задуман.",
      "Normal: la casa tal y como debe jugarse."),
     ("diff_hard", "Hard: she is quicker and sees further. No sixth day.",

@@ -24,6 +24,8 @@ std::string shapeLine(std::string_view line, bool keepVowelMarks, bool easternDi
         return std::string(line);
     visual.resize(logical.size());
     if (!FRIBIDI_IS_RTL(direction)) return std::string(line);
+    // Joining a lam and an alef into one letter leaves a zero-width filler behind.
+    std::erase(visual, FriBidiChar(0xFEFF));
     if (easternDigits)
         for (FriBidiChar& c : visual)
             if (c >= '0' && c <= '9') c = 0x0660 + (c - '0');

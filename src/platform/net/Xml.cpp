@@ -37,16 +37,19 @@ bool selectXmlChildren(std::string_view xml, std::string_view xpath, std::vector
         return false;
     }
     const std::string path(xpath);
-    pugi::xpath_query query(path.c_str());
-    if (!query) {
-        error = std::string("bad path '") + path + "': " + query.result().description();
+    pugi::xpath_node_set hits;
+    try {
+        pugi::xpath_query query(path.c_str());
+        if (query.return_type() != pugi::xpath_type_node_set) {
+            error = "path '" + path + "' does not select nodes";
+            return false;
+        }
+        hits = query.evaluate_node_set(doc);
+    } catch (const pugi::xpath_exception& e) {
+        error = "bad path '" + path + "': " + e.what();
         return false;
     }
-    if (query.return_type() != pugi::xpath_type_node_set) {
-        error = "path '" + path + "' does not select nodes";
-        return false;
-    }
-    for (const pugi::xpath_node& hit : query.evaluate_node_set(doc)) {
+    for (const pugi::xpath_node& hit : hits) {
         std::vector<XmlChild> children;
         for (pugi::xml_node c : hit.node().children())
             if (c.type() == pugi::node_element) children.push_back({innerMarkup(c), innerText(c)});
