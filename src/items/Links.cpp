@@ -36,6 +36,29 @@ bool Links::call(const Ref<Object>& holder, std::string_view type, std::string_v
     return true;
 }
 
+bool Links::getBool(const Ref<Object>& holder, std::string_view type, std::string_view field) {
+    Component* c = find(holder, type, field);
+    if (!c) return false;
+    const FieldInfo* f = c->type()->field(field);
+    if (!f || f->typeName != "bool") {
+        missing(std::string(type) + " has no bool " + std::string(field));
+        return false;
+    }
+    return *static_cast<bool*>(f->address(*c));
+}
+
+bool Links::addFloat(const Ref<Object>& holder, std::string_view type, std::string_view field, float amount) {
+    Component* c = find(holder, type, field);
+    if (!c) return false;
+    const FieldInfo* f = c->type()->field(field);
+    if (!f || f->typeName != "float") {
+        missing(std::string(type) + " has no float " + std::string(field));
+        return false;
+    }
+    *static_cast<float*>(f->address(*c)) += amount;
+    return true;
+}
+
 void Links::missing(const std::string& what) {
     if (reported_.insert(what).second) log(owner_, ": ", what, " (skipped)");
 }
