@@ -11,7 +11,6 @@ namespace vt {
 void pickUp::start() { layerMask = ~layerMask; }
 
 void pickUp::update() {
-    if (!PickUp) loggedUsePress_.clear();
     RaycastHit hit;
     if (playerTaken || !castRay(hit)) {
         hidePrompts();
@@ -138,6 +137,40 @@ VT_COMPONENT(pickUp) {
     VT_FIELD(placebrunnsvev);
     VT_FIELD(placeMelon);
     VT_FIELD(drarIspak);
+
+    VT_FIELD(LampaDoor1).required();
+    VT_FIELD(LampaDoor2).required();
+    VT_FIELD(avklipptKabel).required();
+    VT_FIELD(avklipptKabelCellar).required();
+    VT_FIELD(avklipptKabelVind).required();
+    VT_FIELD(KabelVind).required();
+    VT_FIELD(fan).required();
+    VT_FIELD(fanCollider).required();
+    VT_FIELD(Bom).required();
+    VT_FIELD(DdoorLock).required();
+    VT_FIELD(playhouseDoor).required();
+    VT_FIELD(batterySpak).required();
+    VT_FIELD(batteryOnPlace).required();
+    VT_FIELD(kamera).required();
+    VT_FIELD(kameraBroken).required();
+    VT_FIELD(kameraSeeTrigger).required();
+    VT_FIELD(galler).required();
+    VT_FIELD(gallerColliders).required();
+    VT_FIELD(skruvPlatta).required();
+    VT_FIELD(skruvPlattaOutside).required();
+    VT_FIELD(giljotin).required();
+    VT_FIELD(giljoCutArea).required();
+    VT_FIELD(melonInPlace).required();
+    VT_FIELD(playHouseLucka).required();
+    VT_FIELD(kugg1inPlace).required();
+    VT_FIELD(kugg2inPlace).required();
+    VT_FIELD(kugg1OK);
+    VT_FIELD(kugg2OK);
+    VT_FIELD(brunnsvevInPlace).required();
+    VT_FIELD(brunnsvevsHolder).required();
+    VT_FIELD(extremeLockOn).required();
+    VT_FIELD(extremeLockOff).required();
+    VT_FIELD(prisonDoor).required();
 
     VT_FIELD(Vettra).required();
     VT_FIELD(soundHolder).optional("a sound holder reached by name: the sound is skipped (said once) while the scene has none");
