@@ -74,9 +74,10 @@ protected:
         ASSERT_TRUE(part);
         auto built = buildScene(world, *part);
         errors.insert(errors.end(), built.begin(), built.end());
-        // The stand-in playerCaught of these tests has none of the real one's fields.
+        // The stand-ins of these tests have none of the real ones' fields.
         for (auto& e : errors)
-            if (e.message.rfind("playerCaught has no field", 0) != 0) ADD_FAILURE() << e.text();
+            if (e.message.rfind("playerCaught has no field", 0) != 0 && e.message.rfind("soundEffects has no field", 0) != 0)
+                ADD_FAILURE() << e.text();
         // The morning sequence would switch these on.
         for (const char* name : {"Player", "JoystickParent", "CrouchButtonParent", "mittPrick"})
             world.findAny(name)->setActive(true);
