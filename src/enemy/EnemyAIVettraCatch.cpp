@@ -37,7 +37,7 @@ void EnemyAIVettra::catchTest() {
         playerInHole)
         return;
     if (playerGetCaught) return;
-    playerGetCaught = attackingPlayer = true;
+    enter(VettraMode::catching);
     startSequence(Playercaught());
     faceAt(*playerPos);
 }

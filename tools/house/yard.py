@@ -258,16 +258,18 @@ def car():
     n.add(visual("Motor", (0, 1.0, 2.25), (1.2, 0.4, 1.0), texture="metal", color=[0.2, 0.2, 0.2]))
     # the boot lid
     b = obj("Baklucka", tag="bakluckaLocked", pos=[0, 1.36, -1.45],
-            comment="The boot lid (locked until the car key is held): openCloseBaklucka goes here.")
+            comment="The boot lid (locked until the car key is held).")
     b.comp("Animation", clips="house/bakluckaOpen house/bakluckaClose", playAutomatically=False)
     b.comp("AudioSource", playOnAwake=False, spatialBlend=1, maxDistance=30)
+    b.comp("openCloseBaklucka", doorOpen="door_open", doorClose="door_close")
     b.comps.append(boxcol([2.4, 0.08, 1.5], center=[0, 0, -0.75]))
     b.add(visual("Lock", (0, 0, -0.75), (2.4, 0.06, 1.5), **paint))
     n.add(b)
     m = obj("Motorhuv", tag="motorhuvClosed", pos=[0, 1.36, 1.5],
-            comment="The bonnet: openCloseMotorhuv goes here.")
+            comment="The bonnet.")
     m.comp("Animation", clips="house/motorhuvOpen house/motorhuvClose", playAutomatically=False)
     m.comp("AudioSource", playOnAwake=False, spatialBlend=1, maxDistance=30)
+    m.comp("openCloseMotorhuv", doorOpen="door_open", doorClose="door_close")
     m.comps.append(boxcol([2.4, 0.08, 1.5], center=[0, 0, 0.75]))
     m.add(visual("Huv", (0, 0, 0.75), (2.4, 0.06, 1.5), **paint))
     n.add(m)

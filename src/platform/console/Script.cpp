@@ -4,7 +4,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/core/AssetPath.h"
 #include "platform/core/FieldTraits.h"
+#include "platform/core/Log.h"
 #include "platform/core/Tokenize.h"
 #include "platform/core/World.h"
 
@@ -99,6 +101,7 @@ bool parseScript(const std::string& text, const std::string& file, Script& out, 
     int lineNo = 0;
     while (std::getline(in, line)) {
         ++lineNo;
+        if (!line.empty() && line.back() == '\r') line.pop_back();  // written on Windows
         std::string tokError;
         auto tokens = tokenize(line, tokError);
         const std::string where = file + ":" + std::to_string(lineNo);
@@ -129,14 +132,13 @@ bool parseScript(const std::string& text, const std::string& file, Script& out, 
 }
 
 bool loadScriptFile(const std::string& path, Script& out, std::string& error) {
-    std::ifstream in(path);
-    if (!in) {
-        error = path + ": cannot read script";
+    constexpr std::uintmax_t kMaxScriptBytes = 4u << 20;
+    std::string text, why;
+    if (!readTextFile(path, kMaxScriptBytes, text, why)) {
+        error = path + ": cannot read script (" + why + ")";
         return false;
     }
-    std::stringstream buf;
-    buf << in.rdbuf();
-    return parseScript(buf.str(), path, out, error);
+    return parseScript(text, path, out, error);
 }
 
 ScriptRunner::ScriptRunner(World& world, Script script, std::ostream& out)
@@ -145,7 +147,7 @@ ScriptRunner::ScriptRunner(World& world, Script script, std::ostream& out)
 }
 
 void ScriptRunner::fail(int code, const std::string& message) {
-    out_ << message << std::endl;
+    out_ << escapeControls(message) << std::endl;
     exitCode_ = code;
     finished_ = true;
 }
@@ -200,8 +202,10 @@ bool ScriptRunner::execute(const ScriptCommand& c) {
         }
         if (c.name == "wait") {
             if (n > 0) waiting_ = Waiting{Waiting::Seconds, 0, world_.time.unscaledTime + n, &c};
-        } else if (int(n) > 0) {
-            waiting_ = Waiting{Waiting::Frames, int(n), 0, &c};
+        } else if (n >= 1) {
+            // Whole frames; far more than any run plays still waits to the end.
+            const long long frames = n < 1e15f ? (long long)n : (long long)1e15;
+            waiting_ = Waiting{Waiting::Frames, frames, 0, &c};
         }
         return true;
     }
@@ -245,7 +249,7 @@ bool ScriptRunner::execute(const ScriptCommand& c) {
         fail(int(r.status), where + ": " + r.message);
         return false;
     }
-    if (!r.message.empty()) out_ << r.message << std::endl;
+    if (!r.message.empty()) out_ << escapeControls(r.message) << std::endl;
     if (r.waitFrames > 0) waiting_ = Waiting{Waiting::Frames, r.waitFrames, 0, &c};
     return true;
 }

@@ -36,6 +36,8 @@ public:
     ScriptRunner(World& world, Script script, std::ostream& out);
     bool advance();
     bool finished() const { return finished_; }
+    // Where the script waits now ("file:line"), empty when it does not.
+    std::string waitingAt() const { return waiting_ && waiting_->command ? waiting_->command->where() : std::string(); }
     int exitCode() const { return exitCode_; }
     // Runs one line typed into the in-game console; returns what it printed.
     static std::string runLine(World& world, const std::string& line);
@@ -43,7 +45,7 @@ public:
 private:
     struct Waiting {
         enum Kind { Frames, Seconds, Until } kind = Frames;
-        int frames = 0;
+        long long frames = 0;
         float deadline = 0;  // unscaled seconds
         const ScriptCommand* command = nullptr;
     };
