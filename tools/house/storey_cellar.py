@@ -149,7 +149,8 @@ def build():
                   comment="What the camera sees: a player here is shut in and the cans fall to call her.")
     see.comp("cameraSeeTrigger", noiceObject1="NoiceObject1", noiceObject2="NoiceObject2",
              noiceObject3="NoiceObject3", noiceObject4="NoiceObject4", Vettra="VettraParent", player="Player",
-             doorTrigger="PrisonDoorTrigger", cameraAlarm="Kameralampa", prisonDoor="prisonDoor")
+             doorTrigger="PrisonDoorTrigger", cameraAlarm="Kameralampa", prisonDoor="prisonDoor",
+             planka1="PlankaVind", planka2="PlankaVind2", planka3="PlankaVind3")
     add(R, see)
     add(R, trigger("PrisonDoorTrigger", (2.75, Y + 1.3, 14.2), (4.8, 2.6, 6.8), active=False,
                    comment="Inside the shut cell: closePrisonDoorSimple goes here."))

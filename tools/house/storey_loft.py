@@ -1,6 +1,6 @@
 """The loft's furniture and fixtures."""
 from scene import obj, use, solid, visual, trigger, boxcol
-from plan import col, LOFT
+from plan import col, LOFT, UPPER
 from house import railing
 from pieces import spot, add, table, block, bulb
 
@@ -46,8 +46,9 @@ def build():
         z0 = 8.2 + i * 0.9
         b = obj("Bit%d" % (i + 1), tag="golv", pos=[14.5, Y - 0.1, z0 + 0.45], rot=[0, 0, (1, -1, 2, -2)[i]])
         b.comp("Rigidbody", isKinematic=True, mass=4)
-        b.comps.append(boxcol([3.0, 0.2, 0.88]))
-        b.add(visual("Brada", (0, 0, 0), (3.0, 0.18, 0.86), texture="boards", color=[0.3, 0.26, 0.2]))
+        # a little narrower than the hole, so that loose they drop through it
+        b.comps.append(boxcol([2.9, 0.2, 0.88]))
+        b.add(visual("Brada", (0, 0, 0), (2.9, 0.18, 0.86), texture="boards", color=[0.3, 0.26, 0.2]))
         m.add(b)
     fall = trigger("FallFloorTrigger", (14.5, Y + 0.5, 10.0), (2.6, 1.0, 3.4))
     fall.comp("triggerFallFloor", bit1="../Bit1", bit2="../Bit2", bit3="../Bit3", bit4="../Bit4",
@@ -61,11 +62,19 @@ def build():
     ph.prop("active", False)
     ph.note("The plank laid over the hole.")
     m.add(ph)
-    hs = obj("PlankaHitSpot", pos=[14.5, Y - 0.15, 10.0],
-             comment="Catches things that fall into the hole but lets the player through: plankaHitSpot goes here.")
+    # Down on the corridor floor under the hole, not in it: the boards that give
+    # way must fall clear of the hole, or they would hang in it and be walked on.
+    hs = obj("PlankaHitSpot", pos=[14.5, UPPER + 0.05, 10.0],
+             comment="Catches things that fall through the hole but lets the player through: plankaHitSpot goes here.")
     hs.comps.append(boxcol([3.0, 0.1, 3.6]))
     hs.comps.append(boxcol([3.4, 2.0, 4.0], center=[0, 1.0, 0], trigger=True))
     m.add(hs)
+    # Under the loft floor, above the head of anyone in the corridor: whoever
+    # is here has fallen through the hole, and the fall counts from here.
+    fs = trigger("FallStart", (14.5, UPPER + 3.4, 10.0), (3.0, 0.8, 3.6),
+                 comment="The deadly fall through the rotten boards starts here.")
+    fs.comp("stratFallTimer", player="Player")
+    m.add(fs)
     add("VindMitt", m)
 
     # the fan in the west board wall, and the cable that feeds it
