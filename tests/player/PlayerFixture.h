@@ -69,7 +69,7 @@ protected:
         vettra->parent()->setActive(false);
         for (const char* name : {"GameController", "HighlightedPlanka", "PlacePlankaTrigger", "PlankaHal", "OptionButton",
                                  "Giljotin", "GaragePort", "BastuSpak", "BastuSteam", "BastuBom", "BastuDoor",
-                                 "NoiceObjectBastu"})
+                                 "NoiceObjectBastu", "FonsterKlattring", "PlayerResetPos"})
             world.create(name);
         world.create("BastuDoorCarv")->add<NavMeshObstacle>();
         world.create("MicroSparks", world.create("Mikro"));

@@ -181,8 +181,10 @@ def build():
                       color=[0.2, 0.18, 0.16]))
     add(R, boiler)
     add(R, light("Glod", (2.4, Y + 1.0, 3.2), color=(1.0, 0.4, 0.12), intensity=0.7, rng=7))
-    add(R, trigger("Gomstalle", (0.65, Y + 1.4, 1.8), (1.0, 2.8, 2.2),
-                   comment="A low hiding spot behind the boiler: hideTrigger goes here."))
+    gs = trigger("Gomstalle", (0.65, Y + 1.4, 1.8), (1.0, 2.8, 2.2),
+                 comment="A low hiding spot behind the boiler: she can neither see nor catch him here.")
+    gs.comp("hideTrigger", vettra="VettraParent/Vettra", vettraEye="VettraParent/Vettra/VettraEye")
+    add(R, gs)
     fb = obj("Elcentral", pos=[3.5, Y + 2.4, 10.425 - 0.13])
     fb.add(solid("Skap", (0, 0, 0), (0.9, 1.2, 0.25), texture="metal", color=[0.5, 0.5, 0.45]))
     cab = solid("BlueKabelCellar", (-0.25, -1.3, 0.06), (0.14, 1.4, 0.14), color=[0.1, 0.2, 0.8], static=False,

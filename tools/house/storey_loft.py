@@ -5,6 +5,10 @@ from house import railing
 from pieces import spot, add, table, block, bulb
 
 
+# where each bat hangs, relative to the flock
+BATS = [(0.0, 0.0, 0.0), (0.5, 0.1, 0.4), (-0.4, -0.1, 0.6), (0.2, 0.05, -0.5)]
+
+
 def build():
     Y = LOFT
     add("VindOst", railing("RackeS", (24.5, 9.75), (30.0, 9.75), Y))
@@ -19,6 +23,21 @@ def build():
     add("VindOst", block("Koffert", (24.0, Y, 13.6), (1.6, 0.8, 0.9), color=[0.3, 0.2, 0.12]))
     add("VindOst", bulb("Glodlampa", (21.0, Y + 3.6, 9.0), intensity=0.4, rng=9))
     spot("VindO_koffert", 24.0, Y + 0.8, 13.6)
+    # bats under the roof ridge: the first time the player comes up the stairs they take off
+    bats = obj("Fladdermoss", active=False, pos=[28.5, Y + 3.2, 7.0],
+               comment="Bats: switched on by the volume at the top of the loft stairs; they fly off once.")
+    bats.comp("Animation", clips="house/BatsFly")
+    for i, (x, y, z) in enumerate(BATS):
+        b = obj("Fladdermus%d" % (i + 1), pos=[x, y, z])
+        b.add(visual("Kropp", (0, 0, 0), (0.08, 0.06, 0.14), color=[0.05, 0.04, 0.04]))
+        b.add(visual("VingeV", (-0.14, 0, 0), (0.22, 0.01, 0.12), color=[0.06, 0.05, 0.05], rot=[0, 0, 20]))
+        b.add(visual("VingeH", (0.14, 0, 0), (0.22, 0.01, 0.12), color=[0.06, 0.05, 0.05], rot=[0, 0, -20]))
+        bats.add(b)
+    add("VindOst", bats)
+    bt = trigger("FladdermossTrigger", (26.0, Y + 1.4, 10.9), (2.0, 2.8, 2.2),
+                 comment="At the top of the loft stairs: the bats take off (resetFloorTrigger), once.")
+    bt.comp("resetFloorTrigger", bats="Fladdermoss", triggerHolder=".")
+    add("VindOst", bt)
     # the boarded gable window: three planks nailed across it
     n = obj("Spikat", comment="Planks nailed over the east gable window (tag plankavind; a hammer takes them down).")
     for i, y in enumerate((9.55, 10.0, 10.45)):
