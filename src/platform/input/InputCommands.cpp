@@ -76,6 +76,23 @@ CommandResult tapCommand(World& w, Args a) {
     return CommandResult::ok({}, 2);
 }
 
+// Taps entry N of an open dropdown (the list shows after a tap on the box).
+CommandResult tapEntryCommand(World& w, Args a) {
+    TouchTarget t;
+    if (auto err = prepare(w, a[0], t)) return *err;
+    auto* dropdown = t.object->get<UiDropdown>();
+    if (!dropdown) return CommandResult::usage("'" + a[0] + "' is no dropdown");
+    int n = 0;
+    if (!parseInt(a[1], n) || n < 0 || n >= int(dropdown->options.size()))
+        return CommandResult::usage("no entry '" + a[1] + "' in '" + a[0] + "'");
+    if (!dropdown->expanded()) return CommandResult::failed("'" + a[0] + "' is not open: tap it first");
+    const Vec2 point = dropdown->entryRect(n).center();
+    const int finger = t.input->beginTouch(point);
+    if (finger < 0) return CommandResult::failed("too many injected touches");
+    t.input->endTouch(finger, point);
+    return CommandResult::ok({}, 2);
+}
+
 CommandResult pressCommand(World& w, Args a) {
     TouchTarget t;
     if (auto err = prepare(w, a[0], t)) return *err;
@@ -108,6 +125,8 @@ void registerInputCommands() {
     registerConsoleCommand("axis", "axis NAME VALUE  (Horizontal, Vertical, \"Mouse X\", \"Mouse Y\"; 0 lets go)", 2,
                            3, axisCommand);
     registerConsoleCommand("tap", "tap TARGET", 1, 1, tapCommand);
+    registerConsoleCommand("tap-entry", "tap-entry DROPDOWN N  (an entry of an open dropdown, 0 the first)", 2, 2,
+                           tapEntryCommand);
     registerConsoleCommand("press", "press TARGET", 1, 1, pressCommand);
     registerConsoleCommand("release", "release TARGET", 1, 1, releaseCommand);
 }

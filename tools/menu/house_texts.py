@@ -1,0 +1,32 @@
+"""The house's texts in the five languages, in the order of the house's
+translation list: (object path, English, Arabic, French, Russian, Spanish)."""
+
+HOUSE = [
+    ("AllTexts/Day1Text", "DAY 1", "اليوم 1", "JOUR 1", "ДЕНЬ 1", "DÍA 1"),
+    ("AllTexts/Day2Text", "DAY 2", "اليوم 2", "JOUR 2", "ДЕНЬ 2", "DÍA 2"),
+    ("AllTexts/Day3Text", "DAY 3", "اليوم 3", "JOUR 3", "ДЕНЬ 3", "DÍA 3"),
+    ("AllTexts/Day4Text", "DAY 4", "اليوم 4", "JOUR 4", "ДЕНЬ 4", "DÍA 4"),
+    ("AllTexts/Day5Text", "DAY 5", "اليوم 5", "JOUR 5", "ДЕНЬ 5", "DÍA 5"),
+    ("AllTexts/Day5LastDayText", "DAY 5\nTHE LAST DAY", "اليوم 5\nاليوم الأخير", "JOUR 5\nLE DERNIER JOUR",
+     "ДЕНЬ 5\nПОСЛЕДНИЙ ДЕНЬ", "DÍA 5\nEL ÚLTIMO DÍA"),
+    ("AllTexts/Day6Text", "DAY 6\nTHE EXTRA DAY", "اليوم 6\nاليوم الإضافي", "JOUR 6\nLE JOUR DE PLUS",
+     "ДЕНЬ 6\nДОПОЛНИТЕЛЬНЫЙ ДЕНЬ", "DÍA 6\nEL DÍA EXTRA"),
+    ("HaveToLeaveText", "I have to get out of this house.", "يجب أن أخرج من هذا المنزل.",
+     "Je dois sortir de cette maison.", "Мне нужно выбраться из этого дома.", "Tengo que salir de esta casa."),
+    ("NeedToGetOutText", "I need to find a way out of here.", "عليّ أن أجد طريقًا للخروج من هنا.",
+     "Il faut que je trouve un moyen de sortir d'ici.", "Надо найти отсюда выход.",
+     "Tengo que encontrar una salida."),
+    ("PlayerGetExtraDay", "The painting is whole: you have earned an extra day.",
+     "اكتملت اللوحة: لقد ربحت يومًا إضافيًا.", "Le tableau est complet : vous avez gagné un jour de plus.",
+     "Картина собрана: ты заслужил ещё один день.", "El cuadro está completo: has ganado un día más."),
+    ("PauseTitle", "Paused", "إيقاف مؤقت", "Pause", "Пауза", "Pausa"),
+    ("SensitivityLabel", "Look sensitivity", "حساسية النظر", "Sensibilité de la vue", "Чувствительность обзора",
+     "Sensibilidad de la vista"),
+    ("PauseResume", "Resume", "متابعة", "Reprendre", "Продолжить", "Continuar"),
+    ("PauseQuit", "Quit to menu", "العودة إلى القائمة", "Retour au menu", "Выйти в меню", "Salir al menú"),
+    ("QuitQuestion", "Back to the menu? This day will be lost.", "العودة إلى القائمة؟ سيضيع هذا اليوم.",
+     "Retourner au menu ? Cette journée sera perdue.", "Вернуться в меню? Этот день будет потерян.",
+     "¿Volver al menú? Perderás este día."),
+    ("QuitYes", "Yes, back to the menu", "نعم، إلى القائمة", "Oui, retour au menu", "Да, в меню", "Sí, al menú"),
+    ("QuitNo", "No, keep playing", "لا، أكمل اللعب", "Non, continuer", "Нет, играть дальше", "No, seguir jugando"),
+]
