@@ -46,13 +46,13 @@ void JSONReader::start() {
 }
 
 void JSONReader::update() {
-    if (Input::getButton("pause")) {
-        log("back key: the menu opens now");
-        openMenu();
-    } else if (wallSeconds() - startedAt_ > kLongestWait) {
-        log("the network took too long: the menu opens now");
-        openMenu();
-    }
+    if (menuRequested_) return;
+    const bool back = Input::getButton("pause");
+    if (!back && wallSeconds() - startedAt_ <= kLongestWait) return;
+    log(back ? "back key: the menu opens now" : "the network took too long: the menu opens now");
+    // Nothing more is read: what has not been copied stays absent for this run.
+    stopAllSequences();
+    openMenu();
 }
 
 Sequence JSONReader::fetchConfiguration() {
@@ -104,7 +104,6 @@ void JSONReader::openMenu() {
     if (menuRequested_) return;
     menuRequested_ = true;
     secondsOnLoader = float(wallSeconds() - startedAt_);
-    request_.reset();
     world().loadScene(1);
 }
 

@@ -1,6 +1,7 @@
 // The readers of what comes over the network: JSON records and XML paths.
 #include <gtest/gtest.h>
 
+#include "ads/AdsFromLink.h"
 #include "ads/MyData.h"
 #include "ads/RemoteConfig.h"
 #include "platform/net/Json.h"
@@ -57,6 +58,25 @@ TEST(Xml, ChildrenOfTheSelectedNodes) {
     EXPECT_FALSE(selectXmlChildren("<r><unclosed></r>", "//r", out, error));
     EXPECT_FALSE(selectXmlChildren(doc, "//[", out, error));
     EXPECT_FALSE(selectXmlChildren(doc, "count(//Language)", out, error));
+}
+
+}  // namespace
+}  // namespace vt
+
+namespace vt {
+namespace {
+
+TEST(AdsFromLink, TheIdentifierAfterEachMarker) {
+    const std::string id1 = "velmo-unit-0000000000000000/1111111111";
+    const std::string id2 = "velmo-unit-2222222222222222/3333333333";
+    ASSERT_EQ(id1.size(), AdsFromLink::kUnitLength);
+    const std::string page = "banner: " + id1 + " interstitial: x " + id2 + "tail";
+    EXPECT_EQ(unitIdAfterMarker(page, "banner:"), id1);
+    EXPECT_EQ(unitIdAfterMarker(page, "interstitial:"), id2);
+    EXPECT_EQ(unitIdAfterMarker(page, "reward:"), "");
+    EXPECT_EQ(unitIdAfterMarker(page, ""), "");
+    EXPECT_EQ(unitIdAfterMarker("reward: none", "reward:"), "");
+    EXPECT_EQ(unitIdAfterMarker("reward: velmo-unit-12", "reward:"), "velmo-unit-12");  // what there is
 }
 
 }  // namespace

@@ -105,6 +105,38 @@ CommandResult pressCommand(World& w, Args a) {
     return CommandResult::ok({}, 1);
 }
 
+// Moves the finger that presses TARGET onto ANOTHER (a press that slides off).
+CommandResult slideCommand(World& w, Args a) {
+    TouchTarget t;
+    if (auto err = prepare(w, a[0], t)) return *err;
+    forgetEndedPresses(*t.input);
+    auto it = t.input->consolePresses().find(t.object->id());
+    if (it == t.input->consolePresses().end()) return CommandResult::usage("'" + a[0] + "' is not pressed");
+    TouchTarget to;
+    if (auto err = prepare(w, a[1], to)) return *err;
+    t.input->moveTouch(it->second, to.point);
+    return CommandResult::ok({}, 1);
+}
+
+// Holds or lets go of a key by its name (Escape, Enter, Space, A..Z, F1..F12).
+CommandResult keyCommand(World& w, Args a) {
+    InputSystem* in = w.system<InputSystem>();
+    if (!in) return CommandResult::failed("no input system in this run");
+    static const std::pair<const char*, Key> names[] = {
+        {"Escape", Key::Escape}, {"Enter", Key::Enter}, {"Space", Key::Space}, {"Tab", Key::Tab},
+        {"Backspace", Key::Backspace}, {"Up", Key::Up}, {"Down", Key::Down}, {"Left", Key::Left},
+        {"Right", Key::Right}};
+    Key key = Key::Unknown;
+    for (const auto& [name, k] : names)
+        if (a[0] == name) key = k;
+    if (key == Key::Unknown && a[0].size() == 1 && a[0][0] >= 'A' && a[0][0] <= 'Z')
+        key = Key(int(Key::A) + (a[0][0] - 'A'));
+    if (key == Key::Unknown) return CommandResult::usage("unknown key '" + a[0] + "'");
+    if (a[1] != "down" && a[1] != "up") return CommandResult::usage("key expects down or up, not '" + a[1] + "'");
+    in->injectKey(key, a[1] == "down");
+    return CommandResult::ok({}, 1);
+}
+
 CommandResult releaseCommand(World& w, Args a) {
     TouchTarget t;
     if (auto err = prepare(w, a[0], t)) return *err;
@@ -129,6 +161,9 @@ void registerInputCommands() {
                            tapEntryCommand);
     registerConsoleCommand("press", "press TARGET", 1, 1, pressCommand);
     registerConsoleCommand("release", "release TARGET", 1, 1, releaseCommand);
+    registerConsoleCommand("slide", "slide TARGET ONTO  (the finger pressing TARGET moves onto ONTO)", 2, 2,
+                           slideCommand);
+    registerConsoleCommand("key", "key NAME down|up  (Escape, Enter, Space, A..Z, arrows)", 2, 2, keyCommand);
 }
 
 }  // namespace vt
