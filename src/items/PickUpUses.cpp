@@ -33,8 +33,8 @@ void pickUp::targetUsePlace(Object& place) {
     if (PickUp) useAtPlace(place);
 }
 
-// What each place does with the held item is not built yet: the press is kept
-// pending, as at any place the game does not know, and logged once per place.
+// What each place does with the held item is not built yet: the press is
+// only logged.
 void pickUp::useAtPlace(Object& place) {
     if (loggedUsePress_ == place.tag()) return;
     loggedUsePress_ = place.tag();
