@@ -13,7 +13,8 @@ protected:
         SeeObjects::maxCounter = 12;
         HandsTest::TearDown();
     }
-    // The button stays up while the ray rests on a use place (whose use only logs the press).
+    // The button stays up while the ray rests on a use place (with empty hands a press
+    // there only names what is missing).
     void showPickUpButton() {
         aimAt("Loose/Cable");
         frame();
