@@ -66,7 +66,8 @@ protected:
         Object* vettra = world.create("Vettra", world.create("VettraParent"));
         world.create("VettraEye", vettra);
         vettra->parent()->setActive(false);
-        for (const char* name : {"GameController", "HighlightedPlanka", "PlacePlankaTrigger", "PlankaHal", "OptionButton"})
+        for (const char* name : {"GameController", "HighlightedPlanka", "PlacePlankaTrigger", "PlankaHal", "OptionButton",
+                                 "PlayerResetPos"})
             world.create(name);
         beforeRig();
         std::vector<LoadError> errors;
