@@ -34,12 +34,6 @@ constexpr LandingRules kKartong{.oldOnly = OldMarkerOnly::Nothing,
                                 .player = PlayerContact::PassThroughAfterNoise};
 constexpr LandingRules kPlanks = kKartong;
 
-template <class T>
-T& need(T* p, const char* what) {
-    if (!p) throwMissingReference(what);
-    return *p;
-}
-
 Rigidbody& bodyOf(const Ref<Object>& o) { return need(o->get<Rigidbody>(), "Rigidbody"); }
 
 void switchOff(Collider* c) {
