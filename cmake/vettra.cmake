@@ -1,9 +1,14 @@
 # Shared helpers for the project's targets.
 
 # Warnings as errors for our own code only (library headers come in as SYSTEM).
+# (The fuzz build uses another compiler: its warnings do not stop it.)
 function(vt_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror
-    -Wno-missing-field-initializers)
+  if(VETTRA_FUZZ)
+    target_compile_options(${target} PRIVATE -Wall -Wno-missing-field-initializers)
+  else()
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror
+      -Wno-missing-field-initializers)
+  endif()
 endfunction()
 
 # A static library of our own code.
