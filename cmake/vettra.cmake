@@ -1,13 +1,13 @@
 # Shared helpers for the project's targets.
 
-# Warnings as errors for our own code only (library headers come in as SYSTEM).
-# (The fuzz build uses another compiler: its warnings do not stop it.)
+# Warnings for our own code only (library headers come in as SYSTEM). They are
+# errors in our presets and CI (VETTRA_WERROR), never in a user's or a
+# packager's build: another compiler or build type may warn where ours does not
+# (GCC 12's -Wrestrict inside libstdc++ at -O3, for one).
 function(vt_warnings target)
-  if(VETTRA_FUZZ)
-    target_compile_options(${target} PRIVATE -Wall -Wno-missing-field-initializers)
-  else()
-    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror
-      -Wno-missing-field-initializers)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+  if(VETTRA_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
   endif()
 endfunction()
 

@@ -184,6 +184,7 @@ private:
     void giveUpDoor();
     // Knock-out.
     void knockOut(const TemplateRef& body);
+    void outOfHiding();
     void saunaDoorGivesWay(bool selfOpenAfter);
     // Small helpers.
     void endWait();

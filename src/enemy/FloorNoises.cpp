@@ -36,7 +36,12 @@ void letFall(const Ref<Object>& piece) {
 
 void triggerFallFloor::onTriggerEnter(Collider& other) {
     if (!other.object().compareTag("Player") || object().destroyPending()) return;
-    for (const Ref<Object>* bit : {&bit1, &bit2, &bit3, &bit4}) letFall(*bit);
+    for (const Ref<Object>* bit : {&bit1, &bit2, &bit3, &bit4}) {
+        letFall(*bit);
+        // The boards break under him: he falls with them, not riding on them.
+        for (Collider* c : (*bit)->getAll<Collider>())
+            if (!c->isTrigger) physics::ignoreCollision(*c, other, true);
+    }
     outside::set(*this, placePlankTrigger, "placePlankTrigger", "placePlanka", "holeOpen", "true");
     outside::call(*this, soundHolder, "soundHolder", "soundEffects", "playerFallFloor");
     object().destroy();

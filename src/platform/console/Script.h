@@ -1,8 +1,10 @@
 #pragma once
 // Scenario scripts: the console language read from a file and played frame by
 // frame. Exit status: 0 every command done and every expectation held; 1 an
-// expect or wait-until failed; 2 a script that does not parse, an unknown path
-// or command, or a malformed value.
+// expect or wait-until failed, or a reference was missing while it played
+// (unless the script said `expect-missing-reference COMPONENT[.FIELD]` first,
+// to show such a reference handled); 2 a script that does not parse, an
+// unknown path or command, or a malformed value.
 #include <optional>
 #include <ostream>
 #include <string>
@@ -52,7 +54,14 @@ private:
     // Runs one command; returns false when the script must stop.
     bool execute(const ScriptCommand& c);
     bool checkUntil(const ScriptCommand& c, bool& holds);
+    bool checkMissingReferences();
+    bool checkExpectedMissingSeen();
     void fail(int code, const std::string& message);
+
+    struct ExpectedMissing {
+        std::string component, field, where;
+        bool seen = false;
+    };
 
     World& world_;
     Script script_;
@@ -61,6 +70,8 @@ private:
     std::optional<Waiting> waiting_;
     bool finished_ = false;
     int exitCode_ = 0;
+    std::size_t missingSeen_;  // reports of the world already looked at
+    std::vector<ExpectedMissing> expectedMissing_;
 };
 
 // The built-in commands (wait, frames, set, get, expect, ...) for the parser.

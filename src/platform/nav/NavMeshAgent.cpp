@@ -26,6 +26,9 @@ VT_COMPONENT(NavMeshAgent) {
     d.field("autoBraking", &NavMeshAgent::autoBraking);
     d.field("updateRotation", &NavMeshAgent::updateRotation);
     d.field("isStopped", &NavMeshAgent::isStopped);
+    d.reading("remainingDistance", &NavMeshAgent::remainingDistance);
+    d.reading("velocity", &NavMeshAgent::velocity);
+    d.reading("hasPath", &NavMeshAgent::hasPath);
     d.op("stop", &NavMeshAgent::stop);
     d.op("resume", &NavMeshAgent::resume);
     d.op("resetPath", &NavMeshAgent::resetPath);
