@@ -18,6 +18,9 @@ void pickUp::update() {
     } else {
         target(*hit.object);
     }
+    // A press acts on what the ray meets now or on nothing: kept, it would be
+    // spent later on whatever the player happens to look at next.
+    PickUp = false;
 
     if (dropObject) dropHeld();
     else if (placeObject && plankaHighlighted) placePlank();
@@ -36,8 +39,7 @@ void pickUp::target(Object& hit) {
     else if (tag == "arrow") targetArrow(hit);
     else if (tag == "ammo") targetAmmo(hit);
     else if (isUseTag(tag)) targetUsePlace(hit);
-    else if (tag == "Untagged" || tag == "golv" || tag == "grus") hidePrompts();  // a pending press is kept
-    // Any other tag (doors, furniture) leaves the prompts and a pending press as they are.
+    else hidePrompts();  // a press here would take nothing: no prompt for it
 }
 
 void pickUp::hidePrompts() {
@@ -69,15 +71,15 @@ VT_COMPONENT(pickUp) {
     VT_FIELD(pickUpButton).required();
     VT_FIELD(mittenRing).required();
     VT_FIELD(dropObjectButton).required();
-    VT_FIELD(placeObjectButton);
+    VT_FIELD(placeObjectButton).required();
     VT_FIELD(dropPoint).required();
     VT_FIELD(dropPointPlanka).required();
-    VT_FIELD(highlightedPlanka);
-    VT_FIELD(highlightedPlankaTrigger);
-    VT_FIELD(plankaHole);
+    VT_FIELD(highlightedPlanka).required();
+    VT_FIELD(highlightedPlankaTrigger).required();
+    VT_FIELD(plankaHole).required();
 
     for (const ItemKind& k : pickUp::items()) {
-        d.field(k.heldName, k.held);
+        d.field(k.heldName, k.held).required();
         d.field(k.templateName, k.world).required();
         d.field(k.flagName, k.have);
     }
@@ -86,39 +88,39 @@ VT_COMPONENT(pickUp) {
     VT_FIELD(armborstArrowOK);
     VT_FIELD(oldShotgunLoaded);
     VT_FIELD(haveSeenMelonText);
-    VT_FIELD(arrowArmborst);
-    VT_FIELD(Armborstladdad);
-    VT_FIELD(ArmborstOladdad);
-    VT_FIELD(arrowButton);
-    VT_FIELD(shootArrowRay);
-    VT_FIELD(ammo);
-    VT_FIELD(oldShotgunAnim);
-    VT_FIELD(shootButton);
-    VT_FIELD(shootRay);
+    VT_FIELD(arrowArmborst).required();
+    VT_FIELD(Armborstladdad).required();
+    VT_FIELD(ArmborstOladdad).required();
+    VT_FIELD(arrowButton).required();
+    VT_FIELD(shootArrowRay).required();
+    VT_FIELD(ammo).required();
+    VT_FIELD(oldShotgunAnim).required();
+    VT_FIELD(shootButton).required();
+    VT_FIELD(shootRay).required();
 
-    VT_FIELD(hangLockKeyText);
-    VT_FIELD(hammerText);
-    VT_FIELD(safeKeyText);
-    VT_FIELD(AvbitarTongText);
-    VT_FIELD(HusnyckelText);
-    VT_FIELD(padlockCodeText);
-    VT_FIELD(CrossbowText);
-    VT_FIELD(TranquilizerDartText);
-    VT_FIELD(weaponKeyText);
-    VT_FIELD(screwdriverText);
-    VT_FIELD(plankText);
-    VT_FIELD(batteryText);
-    VT_FIELD(tavelbitText);
-    VT_FIELD(playhouseKeyText);
-    VT_FIELD(melonText);
-    VT_FIELD(teddyText);
-    VT_FIELD(cogwheelText);
-    VT_FIELD(winchhandleText);
-    VT_FIELD(PartOfShotgunText);
-    VT_FIELD(ShotgunText);
-    VT_FIELD(AmmoText);
-    VT_FIELD(carKeyText);
-    for (const MessageKind& m : pickUp::messages()) d.field(m.name, m.text);
+    VT_FIELD(hangLockKeyText).required();
+    VT_FIELD(hammerText).required();
+    VT_FIELD(safeKeyText).required();
+    VT_FIELD(AvbitarTongText).required();
+    VT_FIELD(HusnyckelText).required();
+    VT_FIELD(padlockCodeText).required();
+    VT_FIELD(CrossbowText).required();
+    VT_FIELD(TranquilizerDartText).required();
+    VT_FIELD(weaponKeyText).required();
+    VT_FIELD(screwdriverText).required();
+    VT_FIELD(plankText).required();
+    VT_FIELD(batteryText).required();
+    VT_FIELD(tavelbitText).required();
+    VT_FIELD(playhouseKeyText).required();
+    VT_FIELD(melonText).required();
+    VT_FIELD(teddyText).required();
+    VT_FIELD(cogwheelText).required();
+    VT_FIELD(winchhandleText).required();
+    VT_FIELD(PartOfShotgunText).required();
+    VT_FIELD(ShotgunText).required();
+    VT_FIELD(AmmoText).required();
+    VT_FIELD(carKeyText).required();
+    for (const MessageKind& m : pickUp::messages()) d.field(m.name, m.text).required();
     VT_FIELD(textTimerOnOff);
     VT_FIELD(textTimer);
 
@@ -138,43 +140,43 @@ VT_COMPONENT(pickUp) {
     VT_FIELD(placeMelon);
     VT_FIELD(drarIspak);
 
-    VT_FIELD(LampaDoor1);
-    VT_FIELD(LampaDoor2);
-    VT_FIELD(avklipptKabel);
-    VT_FIELD(avklipptKabelCellar);
-    VT_FIELD(avklipptKabelVind);
-    VT_FIELD(KabelVind);
-    VT_FIELD(fan);
-    VT_FIELD(fanCollider);
-    VT_FIELD(Bom);
-    VT_FIELD(DdoorLock);
-    VT_FIELD(playhouseDoor);
-    VT_FIELD(batterySpak);
-    VT_FIELD(batteryOnPlace);
-    VT_FIELD(kamera);
-    VT_FIELD(kameraBroken);
-    VT_FIELD(kameraSeeTrigger);
-    VT_FIELD(galler);
-    VT_FIELD(gallerColliders);
-    VT_FIELD(skruvPlatta);
-    VT_FIELD(skruvPlattaOutside);
-    VT_FIELD(giljotin);
-    VT_FIELD(giljoCutArea);
-    VT_FIELD(melonInPlace);
-    VT_FIELD(playHouseLucka);
-    VT_FIELD(kugg1inPlace);
-    VT_FIELD(kugg2inPlace);
+    VT_FIELD(LampaDoor1).required();
+    VT_FIELD(LampaDoor2).required();
+    VT_FIELD(avklipptKabel).required();
+    VT_FIELD(avklipptKabelCellar).required();
+    VT_FIELD(avklipptKabelVind).required();
+    VT_FIELD(KabelVind).required();
+    VT_FIELD(fan).required();
+    VT_FIELD(fanCollider).required();
+    VT_FIELD(Bom).required();
+    VT_FIELD(DdoorLock).required();
+    VT_FIELD(playhouseDoor).required();
+    VT_FIELD(batterySpak).required();
+    VT_FIELD(batteryOnPlace).required();
+    VT_FIELD(kamera).required();
+    VT_FIELD(kameraBroken).required();
+    VT_FIELD(kameraSeeTrigger).required();
+    VT_FIELD(galler).required();
+    VT_FIELD(gallerColliders).required();
+    VT_FIELD(skruvPlatta).required();
+    VT_FIELD(skruvPlattaOutside).required();
+    VT_FIELD(giljotin).required();
+    VT_FIELD(giljoCutArea).required();
+    VT_FIELD(melonInPlace).required();
+    VT_FIELD(playHouseLucka).required();
+    VT_FIELD(kugg1inPlace).required();
+    VT_FIELD(kugg2inPlace).required();
     VT_FIELD(kugg1OK);
     VT_FIELD(kugg2OK);
-    VT_FIELD(brunnsvevInPlace);
-    VT_FIELD(brunnsvevsHolder);
-    VT_FIELD(extremeLockOn);
-    VT_FIELD(extremeLockOff);
-    VT_FIELD(prisonDoor);
+    VT_FIELD(brunnsvevInPlace).required();
+    VT_FIELD(brunnsvevsHolder).required();
+    VT_FIELD(extremeLockOn).required();
+    VT_FIELD(extremeLockOff).required();
+    VT_FIELD(prisonDoor).required();
 
-    VT_FIELD(Vettra);
-    VT_FIELD(soundHolder);
-    VT_FIELD(gameController);
+    VT_FIELD(Vettra).required();
+    VT_FIELD(soundHolder).optional("a sound holder reached by name: the sound is skipped (said once) while the scene has none");
+    VT_FIELD(gameController).required();
 }
 
 #undef VT_FIELD

@@ -29,14 +29,14 @@ VT_COMPONENT(Joystick) {
     d.field("tapTimeWindow", &Joystick::tapTimeWindow);
     d.field("fingerDownPos", &Joystick::fingerDownPos);
     d.field("fingerDownTime", &Joystick::fingerDownTime);
-    d.field("gui", &Joystick::gui);
+    d.field("gui", &Joystick::gui).optional("the stick's picture, found on its own object when created");
     d.field("defaultRect", &Joystick::defaultRect);
     d.field("guiBoundary", &Joystick::guiBoundary);
     d.field("guiTouchOffset", &Joystick::guiTouchOffset);
     d.field("guiCenter", &Joystick::guiCenter);
     d.field("havestopped", &Joystick::havestopped);
-    d.field("joystickRing", &Joystick::joystickRing);
-    d.field("footstepScriptHolder", &Joystick::footstepScriptHolder);
+    d.field("joystickRing", &Joystick::joystickRing).optional("the ring drawn round the stick: a stick without one draws none");
+    d.field("footstepScriptHolder", &Joystick::footstepScriptHolder).optional("the footsteps: a stick without them walks silently");
     d.op("Disable", &Joystick::Disable);
     d.op("ResetJoystick", &Joystick::ResetJoystick);
 }
