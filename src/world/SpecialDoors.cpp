@@ -289,23 +289,23 @@ VT_COMPONENT(prisonDoorOpenClose) {
     VT_FIELD(T, doorLocked);
     VT_FIELD(T, sprint1Bort);
     VT_FIELD(T, sprint2Bort);
-    VT_FIELD(T, sprint1);
-    VT_FIELD(T, sprint2);
+    VT_FIELD(T, sprint1).optional("a pin already knocked out and gone is skipped");
+    VT_FIELD(T, sprint2).optional("a pin already knocked out and gone is skipped");
     VT_FIELD(T, doorFree);
-    VT_FIELD(T, sparcle1);
-    VT_FIELD(T, sparcle2);
+    VT_FIELD(T, sparcle1).optional("a door without hint sparkles gives no hint");
+    VT_FIELD(T, sparcle2).optional("a door without hint sparkles gives no hint");
     VT_FIELD(T, galler).required();
     VT_FIELD(T, gallerColliders).required();
     VT_FIELD(T, doorTrigger).required();
     VT_FIELD(T, camSeeTrigger).required();
-    VT_FIELD(T, camSound);
+    VT_FIELD(T, camSound).optional("without the alarm lamp nothing is silenced when the door falls");
     VT_FIELD(T, doorOpenAgain);
     VT_FIELD(T, vettra).required();
 }
 
 VT_COMPONENT(sprintScript) {
     d.field("sprintGone", &sprintScript::sprintGone);
-    d.field("sparcle1", &sprintScript::sparcle1);
+    d.field("sparcle1", &sprintScript::sparcle1).optional("a pin without a sparkle only drops");
 }
 
 VT_COMPONENT(closePrisonDoorSimple) { d.field("vettra", &closePrisonDoorSimple::vettra).required(); }
@@ -341,7 +341,7 @@ VT_COMPONENT(triggerCloseGarderobdoor) {
     VT_FIELD(T, doorH).required();
     VT_FIELD(T, playerInLocker);
     VT_FIELD(T, doorButton).required();
-    VT_FIELD(T, nos);  // the second enemy; the wardrobe works without her
+    VT_FIELD(T, nos).optional("the second enemy: without her nobody is told the player hides here");
     VT_FIELD(T, player).required();
     VT_FIELD(T, gardeDoorsClose);
 }
@@ -349,7 +349,7 @@ VT_COMPONENT(triggerCloseGarderobdoor) {
 template <class T>
 void describeWatch(TypeBuilder<T>& d) {
     d.field("doorButton", &T::doorButton).required();
-    d.field("nos", &T::nos);
+    d.field("nos", &T::nos).optional("the second enemy: without her nobody is told the player hides here");
     d.field("doorV", &T::doorV).required();
     d.field("doorH", &T::doorH).required();
     d.field("player", &T::player).required();
