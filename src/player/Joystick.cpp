@@ -53,7 +53,9 @@ void Joystick::start() {
     GuiTexture* image = gui.tryGet();
     if (image) defaultRect = image->screenRect();
 
-    rest_ = restingRect(world().screen);
+    // A touch pad keeps its own area: laid out as a stick it would draw a
+    // second, faint stick over the movement stick.
+    rest_ = touchPad && image ? defaultRect : restingRect(world().screen);
     laidOut_ = true;
     if (image) image->setScreenRect(rest_);
     if (GuiTexture* ring = joystickRing.tryGet()) ring->setScreenRect(rest_);
