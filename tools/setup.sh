@@ -10,7 +10,7 @@ PACKAGES=(
   libsdl2-dev libsdl2-ttf-dev
   libgles-dev libegl-dev libgl1-mesa-dri libglm-dev
   libopenal-dev libvorbis-dev libstb-dev
-  libfribidi-dev libcurl4-openssl-dev libpugixml-dev nlohmann-json3-dev
+  libfribidi-dev libcurl4-openssl-dev libpugixml-dev nlohmann-json3-dev libtinygltf-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
 )
