@@ -58,7 +58,8 @@ Sequence EnemyAIVettra::Playercaught() {
     };
     if (!playerCaughtLastTime) {
         takePlayer();
-        if (agentStill()) crossFade("idle");
+        // While the player's view turns to her she lunges at it and reaches for the face.
+        crossFade("Grab");
         handOver();
         VettraGonnaSmack = false;
         setSpeed(0);

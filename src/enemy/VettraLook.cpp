@@ -14,9 +14,16 @@ void VettraTextureManager::start() {
     renderer->texture = texture[std::size_t(index)];
 }
 
+// The glint's children (the other eye) take its colour.
 void VettraEyeGlow::update() {
-    if (auto* r = object().get<MeshRenderer>())
-        r->emission = {r->color.r * strength, r->color.g * strength, r->color.b * strength, 1};
+    auto* r = object().get<MeshRenderer>();
+    if (!r) return;
+    r->emission = {r->color.r * strength, r->color.g * strength, r->color.b * strength, 1};
+    for (Object* child : object().children())
+        if (auto* other = child->get<MeshRenderer>()) {
+            other->color = r->color;
+            other->emission = r->emission;
+        }
 }
 
 VT_COMPONENT(VettraTextureManager) { d.field("texture", &VettraTextureManager::texture); }

@@ -91,6 +91,19 @@ bool decodeEmbeddedImage(tinygltf::Image* image, const int index, std::string* e
     return true;
 }
 
+// glTF is right-handed; the game's world is left-handed (x right, y up, z
+// forward). Mirroring x keeps a model's front on +z and its up on +y.
+Vec3 mirror(Vec3 v) { return {-v.x, v.y, v.z}; }
+Quat mirror(Quat q) { return {q.w, q.x, -q.y, -q.z}; }
+Mat4 mirror(const Mat4& m) {
+    const Mat4 s = glm::scale(Mat4(1), Vec3(-1, 1, 1));
+    return s * m * s;
+}
+void toGameAxes(ModelNode& n) {
+    n.translation = mirror(n.translation);
+    n.rotation = mirror(n.rotation);
+}
+
 class Reader {
 public:
     Reader(const tinygltf::Model& g, const ModelLimits& limits, std::string& error)
@@ -222,6 +235,7 @@ private:
                                                      float(s.rotation[2])));
                 if (s.scale.size() == 3) d.scale = {s.scale[0], s.scale[1], s.scale[2]};
             }
+            toGameAxes(d);
             for (int c : s.children) {
                 if (c < 0 || std::size_t(c) >= n || c == int(i)) return fail("node '" + d.name + "' has a bad child");
                 if (out.nodes[std::size_t(c)].parent >= 0)
@@ -311,6 +325,7 @@ private:
                 if (v.count < d.joints.size()) return fail("skin '" + s.name + "' has too few inverse bind matrices");
                 for (std::size_t j = 0; j < d.joints.size(); ++j)
                     for (int k = 0; k < 16; ++k) d.inverseBind[j][k / 4][k % 4] = v.get(j, k);
+                for (auto& m : d.inverseBind) m = mirror(m);
             }
             // Joint paths start at the parent of the top joint (Blender's armature object).
             int top = d.joints.front();
@@ -376,7 +391,7 @@ private:
         d.min = Vec3(INFINITY);
         d.max = Vec3(-INFINITY);
         for (std::size_t i = 0; i < pos.count; ++i) {
-            const Vec3 v(pos.get(i, 0), pos.get(i, 1), pos.get(i, 2));
+            const Vec3 v(-pos.get(i, 0), pos.get(i, 1), pos.get(i, 2));
             if (!std::isfinite(v.x) || !std::isfinite(v.y) || !std::isfinite(v.z)) return fail(what + ": a position is not a number");
             d.vertices[i].position = v;
             d.min = glm::min(d.min, v);
@@ -396,7 +411,7 @@ private:
                                                     TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT};
         bool hasUv2 = false;
         if (!optional("NORMAL", 3, {TINYGLTF_COMPONENT_TYPE_FLOAT}, [](ModelVertex& x, const View& v, std::size_t i) {
-                x.normal = Vec3(v.get(i, 0), v.get(i, 1), v.get(i, 2));
+                x.normal = Vec3(-v.get(i, 0), v.get(i, 1), v.get(i, 2));
             }) ||
             !optional("TEXCOORD_0", 2, uvTypes, [](ModelVertex& x, const View& v, std::size_t i) {
                 x.uv = Vec2(v.get(i, 0), 1.0f - v.get(i, 1));
@@ -448,6 +463,9 @@ private:
             for (std::size_t i = 0; i < pos.count; ++i) d.indices[i] = std::uint32_t(i);
         }
         if (d.indices.size() % 3) return fail(what + ": the indices are not whole triangles");
+        // The mirror also turns the winding over, which is what the left-handed world wants: a
+        // triangle counter-clockwise from outside in the file is clockwise in the world and
+        // counter-clockwise again on the screen.
         return true;
     }
 
@@ -479,6 +497,8 @@ private:
                         return fail(what + ": key times are not rising");
                     const std::size_t k = cubic ? i * 3 + 1 : i;  // a cubic key's value sits between its tangents
                     Vec4 value(v.get(k, 0), v.get(k, 1), v.get(k, 2), comps == 4 ? v.get(k, 3) : 0);
+                    if (ch.target == ModelChannel::Target::Translation) value.x = -value.x;
+                    if (ch.target == ModelChannel::Target::Rotation) value.y = -value.y, value.z = -value.z;
                     if (!ch.times.empty() && time == ch.times.back()) {
                         ch.values.back() = value;
                         continue;

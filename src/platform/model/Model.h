@@ -6,6 +6,8 @@
 //
 // Texture images are decoded by the project's own image decoder; their rows
 // run bottom-up, so texture coordinates are turned to match (v = 1 - v).
+// glTF is right-handed and the game's world left-handed: everything read is
+// mirrored in x (a model facing +z in the file faces +z in the game).
 #include <cstdint>
 #include <filesystem>
 #include <memory>

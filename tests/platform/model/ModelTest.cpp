@@ -78,12 +78,12 @@ protected:
         for (const auto& e : errors) ADD_FAILURE() << e.text();
         return c;
     }
-    // Where the column's top corner (+x, 2 m up, +z) goes under the current pose.
+    // Where the column's top corner (-x after the file's mirror, 2 m up, +z) goes under the current pose.
     vt::Vec3 topCorner() {
         std::vector<vt::Mat4> joints;
         renderer->skinMatrices(0, joints);
         const int tip = 1;  // skin order: Root, Tip
-        return vt::Vec3(joints[tip] * vt::Vec4(0.1f, 2.0f, 0.1f, 1));
+        return vt::Vec3(joints[tip] * vt::Vec4(-0.1f, 2.0f, 0.1f, 1));
     }
     vt::World world;
     vt::Object* arm;
@@ -96,7 +96,7 @@ TEST_F(SkinnedPose, JointsAreChildObjectsInTheRestPose) {
     vt::Object* tip = arm->findChild("Root/Tip");
     ASSERT_TRUE(tip);
     EXPECT_NEAR(glm::distance(tip->position(), vt::Vec3(5, 1, 0)), 0, 1e-4);
-    EXPECT_NEAR(glm::distance(topCorner(), vt::Vec3(5.1f, 2, 0.1f)), 0, 1e-4);
+    EXPECT_NEAR(glm::distance(topCorner(), vt::Vec3(4.9f, 2, 0.1f)), 0, 1e-4);
 }
 
 TEST_F(SkinnedPose, ClipFromTheFileBendsTheTipAndFiresItsEvent) {
@@ -106,15 +106,16 @@ TEST_F(SkinnedPose, ClipFromTheFileBendsTheTipAndFiresItsEvent) {
     EXPECT_EQ(counter->steps, 0);
     anim->evaluate(0.75f);  // past the event, to the end: a quarter turn about z
     EXPECT_EQ(counter->steps, 1);
-    // The tip joint turns the upper half about the joint at 1 m: (0.1, 1, 0.1) above it -> (-1, 0.1) in x, y.
-    EXPECT_NEAR(glm::distance(topCorner(), vt::Vec3(5 - 1.0f, 1.1f, 0.1f)), 0, 1e-3) << topCorner().x << ","
+    // The tip joint turns the upper half about the joint at 1 m (mirrored, so the other way round):
+    // (-0.1, 1) above it -> (1, 0.1) in x, y.
+    EXPECT_NEAR(glm::distance(topCorner(), vt::Vec3(5 + 1.0f, 1.1f, 0.1f)), 0, 1e-3) << topCorner().x << ","
                                                                                        << topCorner().y;
     // Backwards from the end, half way: 45 degrees.
     anim->state("Bend").speed = -1;
     anim->play("Bend");
     anim->evaluate(0.5f);
     const float c = std::cos(glm::radians(45.0f)), s = std::sin(glm::radians(45.0f));
-    const vt::Vec3 want(5 + 0.1f * c - 1.0f * s, 1 + 0.1f * s + 1.0f * c, 0.1f);
+    const vt::Vec3 want(5 - 0.1f * c + 1.0f * s, 1 + 0.1f * s + 1.0f * c, 0.1f);
     EXPECT_NEAR(glm::distance(topCorner(), want), 0, 1e-3);
     EXPECT_EQ(counter->steps, 2);  // the event fires on the way back too
 }
