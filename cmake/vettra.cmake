@@ -1,9 +1,14 @@
 # Shared helpers for the project's targets.
 
-# Warnings as errors for our own code only (library headers come in as SYSTEM).
+# Warnings for our own code only (library headers come in as SYSTEM). They are
+# errors in our presets and CI (VETTRA_WERROR), never in a user's or a
+# packager's build: another compiler or build type may warn where ours does not
+# (GCC 12's -Wrestrict inside libstdc++ at -O3, for one).
 function(vt_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror
-    -Wno-missing-field-initializers)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+  if(VETTRA_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
 endfunction()
 
 # A static library of our own code.

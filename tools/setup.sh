@@ -9,7 +9,7 @@ PACKAGES=(
   libbullet-dev librecast-dev
   libsdl2-dev libsdl2-ttf-dev
   libgles-dev libegl-dev libgl1-mesa-dri libglm-dev
-  libopenal-dev libvorbis-dev libstb-dev
+  libopenal-dev libvorbis-dev libstb-dev libspng-dev
   libfribidi-dev libcurl4-openssl-dev libpugixml-dev nlohmann-json3-dev libtinygltf-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core

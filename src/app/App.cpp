@@ -12,6 +12,7 @@
 #include "app/Systems.h"
 #include "enemy/VettraBench.h"
 #include "platform/console/Script.h"
+#include "platform/core/Log.h"
 #include "platform/core/Registry.h"
 #include "platform/core/SceneFile.h"
 #include "platform/core/World.h"
@@ -93,11 +94,13 @@ int mainLoop(World& world, const Options& o, ScriptRunner* runner) {
         if (!headless) presentFrame(world);
         if (quitRequested(world)) break;
     }
-    if (runner) {
-        // The frame limit ended a script that was still waiting.
-        return runner->finished() ? runner->exitCode() : 0;
+    if (runner && !runner->finished()) {
+        const std::string at = runner->waitingAt();
+        std::cout << (at.empty() ? o.script : at) << ": the script was still waiting when "
+                  << (quitRequested(world) ? "the game quit" : std::to_string(o.frames) + " frames had run") << "\n";
+        return 1;
     }
-    return 0;
+    return runner ? runner->exitCode() : 0;
 }
 
 }  // namespace
@@ -122,7 +125,7 @@ int runApp(const Options& o) {
     if (!o.script.empty()) {
         Script script;
         if (!loadScriptFile(o.script, script, error)) {
-            std::cerr << error << "\n";
+            std::cerr << escapeControls(error) << "\n";
             return 2;
         }
         runner = std::make_unique<ScriptRunner>(world, std::move(script), std::cout);

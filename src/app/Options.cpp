@@ -1,5 +1,6 @@
 #include "app/Options.h"
 
+#include <charconv>
 #include <cstdlib>
 #include <cstring>
 
@@ -73,9 +74,9 @@ bool parseOptions(int argc, char** argv, Options& o, std::string& error) {
             if (!needValue(i, argc, argv, o.checkScene, error)) return false;
         } else if (a == "--seed") {
             if (!needValue(i, argc, argv, v, error)) return false;
-            char* end = nullptr;
-            o.seed = std::strtoull(v.c_str(), &end, 10);
-            if (v.empty() || *end) return error = "--seed expects a whole number", false;
+            const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), o.seed);
+            if (v.empty() || ec != std::errc() || end != v.data() + v.size())
+                return error = "--seed expects a whole number from 0 to 18446744073709551615, got '" + v + "'", false;
             o.seedGiven = true;
         } else if (a == "--dt") {
             if (!needValue(i, argc, argv, v, error)) return false;

@@ -3,6 +3,7 @@
 #include "platform/anim/AnimationSystem.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/console/Console.h"
+#include "platform/core/AssetPath.h"
 #include "platform/core/World.h"
 #include "platform/input/InputCommands.h"
 #include "platform/input/InputSystem.h"
@@ -18,6 +19,9 @@ void registerScreenshotCommand() {
     registerConsoleCommand("screenshot", "screenshot FILE.png", 1, 1, [](World& w, std::span<const std::string> a) {
         auto* render = w.system<RenderSystem>();
         if (!render) return CommandResult::usage("screenshot needs a window: run with --offscreen instead of --headless");
+        // Pictures go below the folder the game runs in, nowhere else.
+        if (!isSafeRelativeName(a[0]) || std::filesystem::path(a[0]).extension() != ".png")
+            return CommandResult::usage("screenshot expects a relative FILE.png without '..'");
         std::string error;
         if (!render->screenshot(a[0], error)) return CommandResult::failed("screenshot: " + error);
         return CommandResult::ok("screenshot written to " + a[0]);

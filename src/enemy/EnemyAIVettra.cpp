@@ -93,6 +93,7 @@ Object* EnemyAIVettra::patrolPoint(int draw) const {
 
 void EnemyAIVettra::fixedUpdate() {
     const float dt = deltaTime();
+    mode = modeFromFlags();
     teddyEyes(dt);
     if (!knockedOut()) measure();
     if (playerGetCaught) {
@@ -116,6 +117,7 @@ void EnemyAIVettra::fixedUpdate() {
     }
     turnToNearPlayer(dt);
     sauna(dt);
+    mode = modeFromFlags();
 }
 
 // The teddy turns her eyes red; they glow on for a while after it is dropped.
@@ -160,15 +162,13 @@ void EnemyAIVettra::safetyAndHits(float dt) {
         }
     }
     if (hitByArrow && !ragdollSpawn) {
-        ragdollSpawn = true;
-        setSpeed(0);
+        enter(VettraMode::knockedOut);
         object().setTag("Untagged");
         crossFade("arrowHit");
         animation().state("arrowHit").speed = 0.8f;
         startSequence(vettraHitByArrow());
     } else if (hitByGun && !ragdollSpawn) {
-        ragdollSpawn = true;
-        setSpeed(0);
+        enter(VettraMode::knockedOut);
         startSequence(vettraHitByGun());
     }
 }
@@ -205,15 +205,13 @@ void EnemyAIVettra::destinationAndArrival() {
     if (seePlayer || vettraIsFollow || VettraSearching) return;
     if (prisondoorClosed || distanceWaypoint < kArrived) {
         if (!waypointStart || waypointStop) return;
-        waypointStop = true;
-        waypointStart = false;
-        timer = 0;
+        enter(VettraMode::wait);
         const std::string name = target ? target->name() : std::string();
         if (name == noise::kMarker) {
-            startTimerSearch = VettraSearching = true;
+            enter(VettraMode::search);
             startSequence(cleaning());
         } else if (name == kPlayerMarker) {
-            startTimerSearch = VettraSearching = true;
+            enter(VettraMode::search);
         }
     } else if (distanceWaypoint > kRearm && !waypointStop) {
         waypointStart = true;
@@ -225,13 +223,13 @@ void EnemyAIVettra::waypointWait(float dt) {
     if (!waypointStop || startTimerSearch || knockedOut()) return;
     timer += dt;
     if (timer < kWaypointWait || vettraLookUnderBed) return;
-    waypointStop = false;
-    waypointStart = true;
-    timer = 0;
-    if (!vettraIsFollow) {
-        drawPatrolPoint();
-        newNav();
+    if (vettraIsFollow) {
+        endWait();
+        return;
     }
+    enter(VettraMode::patrol);
+    drawPatrolPoint();
+    newNav();
 }
 
 // Sight (or the teddy) starts the chase; while she follows, not seeing him
@@ -241,13 +239,7 @@ void EnemyAIVettra::seeing() {
         vettraHearObject = false;
         timerSee = 0;
         safeTimer = 0;
-        if (!huntPlayer) {
-            huntPlayer = true;
-            if (!vettraIsFollow) {
-                vettraIsFollow = true;
-                followPlayer();
-            }
-        }
+        if (!huntPlayer) enter(VettraMode::chase);
     }
     if (vettraIsFollow && !knockedOut()) {
         if (!seePlayer) {
@@ -265,10 +257,8 @@ void EnemyAIVettra::loseSightTimer(float dt) {
     if (!seePlayerTimer || knockedOut()) return;
     timerSee += dt;
     if (timerSee < kLoseSight) return;
-    seePlayerTimer = vettraIsFollow = huntPlayer = false;
-    timerSee = 0;
+    enter(VettraMode::search);
     safeTimer = 0;
-    startTimerSearch = VettraSearching = true;
 }
 
 // She stands and looks about for eight seconds, then walks on, lays a trap and speaks.
@@ -284,8 +274,7 @@ void EnemyAIVettra::search(float dt) {
     setWalkRate(kWalkAnimRate);
     vettraHearObject = false;
     if (vettraIsFollow) return;
-    startTimerSearch = VettraSearching = false;
-    timerSearch = 0;
+    enter(VettraMode::patrol);
     if (!doorHoldsHer()) setSpeed(kWalkSpeed);
     drawPatrolPoint();
     newNav();
@@ -300,6 +289,7 @@ void EnemyAIVettra::search(float dt) {
 void EnemyAIVettra::chaseAndHiding(float dt) {
     const bool atPlace = distanceWaypoint < kArrived && vettraIsFollow;
     if (vettraIsFollow && !hidingAnywhere()) followPlayer();
+    if (atPlace && hidingAnywhere()) enter(VettraMode::checkHiding);
     if (atPlace && playerHidingUnderBed) bedCheck(dt);
     else if (atPlace && hidingInCoffinOrCar()) coffinOrCarCheck(dt);
     goToNoise();
@@ -385,8 +375,7 @@ void EnemyAIVettra::followPlayer() {
     setStopping(kChaseStopping);
     walkOrIdle();
     setWalkRate(vettrasAnimSpeed);
-    startTimerSearch = VettraSearching = false;
-    timerSearch = 0;
+    endSearch();
     target = player;
 }
 
@@ -423,6 +412,80 @@ void EnemyAIVettra::onTriggerExit(Collider& other) {
 Sequence EnemyAIVettra::cleaning() {
     co_await seconds(kCleaningDelay);
     callOut(gameController, "gameController", "furnitureControlls", "cleanUp");
+}
+
+// ---------------------------------------------------------------- modes
+
+void EnemyAIVettra::enter(VettraMode m) {
+    switch (m) {
+        case VettraMode::patrol:
+            endWait();
+            endSearch();
+            break;
+        case VettraMode::wait:
+            waypointStop = true;
+            waypointStart = false;
+            timer = 0;
+            break;
+        case VettraMode::investigate:
+            vettraHearObject = true;
+            startTimerSearch = VettraSearching = false;
+            break;
+        case VettraMode::chase: {
+            const bool following = vettraIsFollow;
+            huntPlayer = vettraIsFollow = true;
+            if (!following) followPlayer();
+            break;
+        }
+        case VettraMode::search:
+            seePlayerTimer = vettraIsFollow = huntPlayer = false;
+            timerSee = 0;
+            startTimerSearch = VettraSearching = true;
+            break;
+        case VettraMode::checkHiding:
+            break;  // following him to the place is what makes it a check; the checks keep their own time
+        case VettraMode::knockedOut:
+            ragdollSpawn = true;
+            setSpeed(0);
+            break;
+        case VettraMode::catching:
+            playerGetCaught = attackingPlayer = true;
+            break;
+    }
+    mode = modeFromFlags();
+}
+
+VettraMode EnemyAIVettra::modeFromFlags() const {
+    if (knockedOut()) return VettraMode::knockedOut;
+    if (playerGetCaught) return VettraMode::catching;
+    if (vettraLookUnderBed) return VettraMode::checkHiding;
+    if (vettraIsFollow)
+        return hidingAnywhere() && distanceWaypoint < kArrived ? VettraMode::checkHiding : VettraMode::chase;
+    if (startTimerSearch) return VettraMode::search;
+    if (vettraHearObject) return VettraMode::investigate;
+    if (waypointStop) return VettraMode::wait;
+    return VettraMode::patrol;
+}
+
+void EnemyAIVettra::endWait() {
+    waypointStop = false;
+    waypointStart = true;
+    timer = 0;
+}
+
+void EnemyAIVettra::endSearch() {
+    startTimerSearch = VettraSearching = false;
+    timerSearch = 0;
+}
+
+// Whatever she was doing when she went down, she walks on at its speed: the
+// agent was stopped for the knock-out and nothing else would start it again
+// before the safety re-target.
+void EnemyAIVettra::cameBack() {
+    mode = modeFromFlags();
+    const bool hurrying = vettraIsFollow || playerHaveTeddy || vettraHearObject;
+    setSpeed(hurrying ? vettrasVarSpeed : kWalkSpeed);
+    setWalkRate(hurrying ? vettrasAnimSpeed : kWalkAnimRate);
 }
 
 // ---------------------------------------------------------------- helpers
@@ -545,6 +608,7 @@ VT_COMPONENT(EnemyAIVettra) {
     VT_ENEMY_FIELD(vettrasAnimSpeed);
     VT_ENEMY_FIELD(playerCaughtLastTime);
 
+    VT_ENEMY_FIELD(mode);
     VT_ENEMY_FIELD(target);
     VT_ENEMY_FIELD(number);
     VT_ENEMY_FIELD(distance);

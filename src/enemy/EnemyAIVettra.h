@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "enemy/VettraMode.h"
 #include "platform/core/Component.h"
 #include "platform/core/FieldTraits.h"
 #include "platform/core/Ref.h"
@@ -58,6 +59,8 @@ public:
     bool playerCaughtLastTime = false;
 
     // --- state
+    // What she is doing; follows the flags below (read it, set the flags).
+    VettraMode mode = VettraMode::patrol;
     Ref<Object> target;
     float number = 0;
     float distance = 0;
@@ -120,6 +123,13 @@ public:
     Sequence vettraHitByArrow();
     Sequence vettraHitByGun();
 
+    // Sets the flags of a mode together; the mode itself is then read back from the flags.
+    void enter(VettraMode m);
+    // The mode the flags describe (the brain's own and those other parts of the house set).
+    VettraMode modeFromFlags() const;
+    // Back on her feet after a knock-out: she walks on at the speed of what she was doing.
+    void cameBack();
+
     bool knockedOut() const { return hitByArrow || hitByGun || bastuKilled; }
     // Where the catch test leaves him alone: she takes him out of these only by checking them.
     bool hidingInCoffinOrCar() const {
@@ -174,8 +184,11 @@ private:
     void giveUpDoor();
     // Knock-out.
     void knockOut(const TemplateRef& body);
+    void outOfHiding();
     void saunaDoorGivesWay(bool selfOpenAfter);
     // Small helpers.
+    void endWait();
+    void endSearch();
     void drawPatrolPoint();
     void setSpeed(float s);
     void setStopping(float d);

@@ -37,7 +37,7 @@ void EnemyAIVettra::catchTest() {
         playerInHole)
         return;
     if (playerGetCaught) return;
-    playerGetCaught = attackingPlayer = true;
+    enter(VettraMode::catching);
     startSequence(Playercaught());
     faceAt(*playerPos);
 }
@@ -56,34 +56,22 @@ Sequence EnemyAIVettra::Playercaught() {
         setOut(player, "player", "playerCaught", "startFOV", true);
         setOut(player, "player", "playerCaught", "vettraTakePlayer", true);
     };
+    // A player in a coffin or the car is switched off: whichever catch follows, he is
+    // first put back into the world at the place's exit, or nothing would take him.
+    const bool fromCar = !playerHidingInCoffin && !playerHidingInCoffinBackyard && playerHidingInCar;
+    if (hidingInCoffinOrCar()) outOfHiding();
     if (!playerCaughtLastTime) {
         takePlayer();
         // While the player's view turns to her she lunges at it and reaches for the face.
         crossFade("Grab");
         handOver();
+        if (fromCar) callOut(playerSounds, "playerSounds", "soundEffects", "CarOut");
         VettraGonnaSmack = false;
         setSpeed(0);
         co_return;
     }
-    // The striking catch: a hidden player is first put back into the world at the place's exit.
-    const bool fromCar = !playerHidingInCoffin && !playerHidingInCoffinBackyard && playerHidingInCar;
-    if (playerHidingInCoffin) {
-        player->setPosition(PlayerCoffinPos->position());
-        Player->setActive(true);
-        coffinHead1->setActive(false);
-        coffinLock->setLocalEulerAngles({-153.846f, 0, 0});
-    } else if (playerHidingInCoffinBackyard) {
-        player->setPosition(PlayerCoffinBYPos->position());
-        Player->setActive(true);
-        coffinHead2->setActive(false);
-        coffinLockBY->setLocalEulerAngles({165.669f, 0, 0});
-    } else if (fromCar) {
-        player->setPosition(PlayerCarPos->position());
-        Player->setActive(true);
-        carHead->setActive(false);
-    } else {
-        playerNearVettra = VettraGonnaSmack = false;
-    }
+    // The striking catch.
+    if (!hidingInCoffinOrCar()) playerNearVettra = VettraGonnaSmack = false;
     setSpeed(0);
     takePlayer();
     crossFade("Hit");
@@ -95,6 +83,26 @@ Sequence EnemyAIVettra::Playercaught() {
     callOut(gameController, "gameController", "playerInBeartrap", "playerHit");
     VettraGonnaSmack = false;
     setSpeed(0);
+}
+
+// Out of the house coffin, the back-yard coffin or the car (the first he is in):
+// he stands at its exit, the view from inside goes, a coffin's lid is thrown open.
+void EnemyAIVettra::outOfHiding() {
+    if (playerHidingInCoffin) {
+        player->setPosition(PlayerCoffinPos->position());
+        Player->setActive(true);
+        coffinHead1->setActive(false);
+        coffinLock->setLocalEulerAngles({-153.846f, 0, 0});
+    } else if (playerHidingInCoffinBackyard) {
+        player->setPosition(PlayerCoffinBYPos->position());
+        Player->setActive(true);
+        coffinHead2->setActive(false);
+        coffinLockBY->setLocalEulerAngles({165.669f, 0, 0});
+    } else if (playerHidingInCar) {
+        player->setPosition(PlayerCarPos->position());
+        Player->setActive(true);
+        carHead->setActive(false);
+    }
 }
 
 // Under a bed: she stands at it, turns to it and after 3 s looks under it.

@@ -1,10 +1,10 @@
 #include "enemy/FloorNoises.h"
 
 #include <array>
-#include <set>
 #include <string>
 
 #include "platform/audio/AudioSource.h"
+#include "platform/core/ByName.h"
 #include "platform/core/Log.h"
 #include "platform/core/Registry.h"
 #include "platform/core/World.h"
@@ -22,9 +22,7 @@ void playOnce(const Component& c, const AudioClipRef& clip) {
         source->playOneShot(clip, 1);
         return;
     }
-    static std::set<std::string> said;
-    const std::string line = c.typeName() + " on '" + c.object().path() + "' has no AudioSource: no sound";
-    if (said.insert(line).second) log(line);
+    ByName(c.typeName() + " on '" + c.object().path() + "'").missing("has no AudioSource: no sound", &c.world());
 }
 
 void letFall(const Ref<Object>& piece) {
@@ -38,7 +36,12 @@ void letFall(const Ref<Object>& piece) {
 
 void triggerFallFloor::onTriggerEnter(Collider& other) {
     if (!other.object().compareTag("Player") || object().destroyPending()) return;
-    for (const Ref<Object>* bit : {&bit1, &bit2, &bit3, &bit4}) letFall(*bit);
+    for (const Ref<Object>* bit : {&bit1, &bit2, &bit3, &bit4}) {
+        letFall(*bit);
+        // The boards break under him: he falls with them, not riding on them.
+        for (Collider* c : (*bit)->getAll<Collider>())
+            if (!c->isTrigger) physics::ignoreCollision(*c, other, true);
+    }
     outside::set(*this, placePlankTrigger, "placePlankTrigger", "placePlanka", "holeOpen", "true");
     outside::call(*this, soundHolder, "soundHolder", "soundEffects", "playerFallFloor");
     object().destroy();

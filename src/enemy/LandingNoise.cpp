@@ -33,12 +33,7 @@ constexpr LandingRules kKartong{.oldOnly = OldMarkerOnly::Nothing,
                                 .afterPause = 2,
                                 .player = PlayerContact::PassThroughAfterNoise};
 constexpr LandingRules kPlanks = kKartong;
-
-template <class T>
-T& need(T* p, const char* what) {
-    if (!p) throwMissingReference(what);
-    return *p;
-}
+constexpr LandingRules kArrowFalls{.after = AfterNoise::Nothing, .resetFloor = true};
 
 Rigidbody& bodyOf(const Ref<Object>& o) { return need(o->get<Rigidbody>(), "Rigidbody"); }
 
@@ -187,7 +182,7 @@ AudioClipRef objectsFallFloorTavla::landingClip() {
     return ObjectLjud[std::size_t(world().random.range(0, int(ObjectLjud.size()) - 1))];
 }
 
-// ---------------------------------------------------------------- the nine
+// ---------------------------------------------------------------- the ten
 
 objectFallFloor::objectFallFloor() : OneClipLanding(kFallFloor) {}
 ObjectFallFloorDestroys::ObjectFallFloorDestroys() : OneClipLanding(kFallFloorDestroys) {}
@@ -196,6 +191,7 @@ ljusstakeFallFloar::ljusstakeFallFloar() : OneClipLanding(kCandlestick) {}
 HandObjectFalls::HandObjectFalls() : OneClipLanding(kHandObject) {}
 KartongMakeSound::KartongMakeSound() : OneClipLanding(kKartong) {}
 PlanksMakesSound::PlanksMakesSound() : OneClipLanding(kPlanks) {}
+arrowFalls::arrowFalls() : OneClipLanding(kArrowFalls) {}
 objectsFallFloorTavla::objectsFallFloorTavla() : LandingNoise(kPainting) {}
 noiceObjectFalls::noiceObjectFalls() : LandingNoise(kNoiceObject) {}
 
@@ -239,6 +235,10 @@ VT_COMPONENT(KartongMakeSound) {
     fallingFields(d);
     d.field("objectResetPos", &KartongMakeSound::objectResetPos);
     d.field("haveMakedSound", &KartongMakeSound::haveMakedSound);
+}
+VT_COMPONENT(arrowFalls) {
+    fallingFields(d);
+    d.field("objectResetPos", &arrowFalls::objectResetPos);
 }
 VT_COMPONENT(PlanksMakesSound) {
     fallingFields(d);

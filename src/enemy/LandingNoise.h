@@ -4,7 +4,7 @@
 // floor, the component raises her hearing flag, leaves a noise marker at the
 // spot and plays the landing sound, then settles the fallen object.
 //
-// The nine components share one course (LandingNoise) and differ only in the
+// The ten components share one course (LandingNoise) and differ only in the
 // rules they hand it: what they react to, whether they land once, what a
 // landing does when only an old marker is left, and what follows the noise.
 #include <vector>
@@ -123,6 +123,11 @@ public:
 class PlanksMakesSound : public OneClipLanding {
 public:
     PlanksMakesSound();
+};
+// A crossbow dart that falls out of her.
+class arrowFalls : public OneClipLanding {
+public:
+    arrowFalls();
 };
 
 // Paintings: one clip of the list, drawn anew for each landing.

@@ -136,9 +136,9 @@ VT_COMPONENT(cameraSeeTrigger) {
     d.field("Vettra", &cameraSeeTrigger::Vettra).required();
     d.field("player", &cameraSeeTrigger::player).required();
     d.field("doorTrigger", &cameraSeeTrigger::doorTrigger).required();
-    d.field("planka1", &cameraSeeTrigger::planka1);
-    d.field("planka2", &cameraSeeTrigger::planka2);
-    d.field("planka3", &cameraSeeTrigger::planka3);
+    d.field("planka1", &cameraSeeTrigger::planka1).required();
+    d.field("planka2", &cameraSeeTrigger::planka2).required();
+    d.field("planka3", &cameraSeeTrigger::planka3).required();
     d.field("cameraAlarm", &cameraSeeTrigger::cameraAlarm).required();
     d.field("prisonDoor", &cameraSeeTrigger::prisonDoor).required();
     d.field("galler", &cameraSeeTrigger::galler);

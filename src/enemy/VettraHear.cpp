@@ -13,8 +13,7 @@ namespace vt {
 void VettraHear::onTriggerEnter(Collider& other) {
     if (!other.object().compareTag("Player")) return;
     EnemyAIVettra& brain = EnemyAIVettra::of(Vettra);
-    brain.vettraHearObject = true;
-    brain.startTimerSearch = brain.VettraSearching = false;
+    brain.enter(VettraMode::investigate);
 
     World& w = world();
     if (Object* current = w.find(noise::kMarker)) {

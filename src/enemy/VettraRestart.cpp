@@ -53,10 +53,7 @@ void vettraRestart::noArrow() {
     brain->bastuTimer = kSaunaHeat;
     brain->bastuDoorTimer = kSaunaDoor;
     brain->setBodyCollider(true);
-    if (!brain->playerHaveTeddy) return;
-    if (auto* agent = brain->navComponent.tryGet()) agent->speed = brain->vettrasVarSpeed;
-    if (auto* holder = brain->animationHolder.tryGet())
-        if (auto* anim = holder->get<Animation>()) anim->state("Walk").speed = brain->vettrasAnimSpeed;
+    brain->cameBack();
 }
 
 // ---------------------------------------------------------------- RagdollFade

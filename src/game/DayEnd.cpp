@@ -1,6 +1,5 @@
 #include "game/DayEnd.h"
 
-#include <set>
 #include <string>
 
 #include "game/GuiAlpha.h"
@@ -16,12 +15,6 @@ namespace {
 
 constexpr std::string_view kBrain = "EnemyAIVettra";
 constexpr std::string_view kTrapSprung = "BearTrapActivated";
-
-template <class T>
-T& need(T* p, const char* what) {
-    if (!p) throwMissingReference(what);
-    return *p;
-}
 
 }  // namespace
 
@@ -127,22 +120,12 @@ void DayEndBase::callOn(const Ref<Object>& holder, std::string_view type, std::s
 }
 
 void callForeign(ForeignFields& foreign, const Ref<Object>& holder, std::string_view type, std::string_view op) {
-    Component* c = foreign.on(holder, type);
-    if (!c) return;
-    const OpInfo* info = c->type()->op(op);
-    if (!info) {
-        static std::set<std::string> said;
-        const std::string line = c->typeName() + " has no operation " + std::string(op) + ", skipped";
-        if (said.insert(line).second) log(line);
-        return;
-    }
-    c->world().call(*c, info->name.c_str(), [&] { info->call(*c); });
+    if (Component* c = foreign.on(holder, type)) foreign.reach().call(*c, op);
 }
 
 bool foreignFlag(ForeignFields& foreign, const Ref<Object>& holder, std::string_view type, std::string_view field) {
     Component* c = foreign.on(holder, type);
-    const FieldInfo* f = c ? c->type()->field(field) : nullptr;
-    return f && f->format(*c) == "true";
+    return c && getByName(*c, field) == "true";
 }
 
 }  // namespace vt

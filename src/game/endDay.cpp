@@ -9,16 +9,6 @@
 
 namespace vt {
 
-namespace {
-
-template <class T>
-T& need(T* p, const char* what) {
-    if (!p) throwMissingReference(what);
-    return *p;
-}
-
-}  // namespace
-
 void endDay::EndDay() {
     if (enDayStart) return;  // the day is already ending
     startSequence(dayEnd());

@@ -19,12 +19,6 @@ namespace {
 
 constexpr std::string_view kBrain = "EnemyAIVettra";
 
-template <class T>
-T& need(T* p, const char* what) {
-    if (!p) throwMissingReference(what);
-    return *p;
-}
-
 // Turns `from` towards `to` by at most maxRadians.
 Vec3 rotateTowards(Vec3 from, Vec3 to, float maxRadians) {
     const float lf = glm::length(from), lt = glm::length(to);

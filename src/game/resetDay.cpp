@@ -1,9 +1,9 @@
 #include "game/resetDay.h"
 
-#include <set>
 #include <string>
 
 #include "platform/anim/Animation.h"
+#include "platform/core/ByName.h"
 #include "platform/core/Log.h"
 #include "platform/core/Registry.h"
 
@@ -54,15 +54,12 @@ const std::array<R::Closing, 33>& resetDay::closings() {
 
 // A door that is missing or has no clips is left as it is; the others still close.
 void resetDay::resetDays() {
-    static std::set<std::string> said;
+    const ByName reach("resetDay");
     for (const Closing& c : closings()) {
         Object* door = (this->*c.door).tryGet();
         Animation* clips = door ? door->get<Animation>() : nullptr;
-        if (clips) {
-            clips->play(c.clip);
-        } else if (said.insert(c.field).second) {
-            log("resetDay: ", c.field, door ? " has no Animation" : " is not set", ", left as it is");
-        }
+        if (clips) clips->play(c.clip);
+        else reach.missing(std::string(c.field) + (door ? " has no Animation" : " is not set") + ", left as it is");
     }
 }
 

@@ -30,12 +30,6 @@ void requestInterstitial() {
     AdMediation::showInterstitial();
 }
 
-template <class T>
-T& need(T* p, const char* what) {
-    if (!p) throwMissingReference(what);
-    return *p;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------- first day

@@ -3,11 +3,11 @@
 // registered names (the enemy's teddy flag, the sound holder's weapon sounds).
 // Reaching them by name keeps the items free of the enemy and sound libraries,
 // which themselves read the player's items. What cannot be found is logged once
-// per owner and skipped.
-#include <set>
+// per world and skipped.
 #include <string>
 #include <string_view>
 
+#include "platform/core/ByName.h"
 #include "platform/core/Object.h"
 #include "platform/core/Ref.h"
 
@@ -21,17 +21,13 @@ inline void setShown(const Ref<Object>& o, bool shown) {
 
 class Links {
 public:
-    explicit Links(std::string owner) : owner_(std::move(owner)) {}
+    explicit Links(std::string owner) : reach_(std::move(owner)) {}
 
     bool setBool(const Ref<Object>& holder, std::string_view type, std::string_view field, bool value);
     bool call(const Ref<Object>& holder, std::string_view type, std::string_view op);
 
 private:
-    Component* find(const Ref<Object>& holder, std::string_view type, std::string_view what);
-    void missing(const std::string& what);
-
-    std::string owner_;
-    std::set<std::string, std::less<>> reported_;
+    ByName reach_;
 };
 
 }  // namespace vt

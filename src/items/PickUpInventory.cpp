@@ -189,11 +189,14 @@ void pickUp::putDownExtras(const ItemKind& kind) {
     }
 }
 
-// The drop request is consumed only by dropping something: with empty hands it
-// waits for the next item taken.
+// A drop asked for with empty hands is forgotten: kept, it would throw the next
+// item taken straight down again.
 void pickUp::dropHeld() {
     const ItemKind* kind = heldItem();
-    if (!kind) return;
+    if (!kind) {
+        dropObject = false;
+        return;
+    }
     putDown(*kind, kind->extra == Extra::Plank ? dropPointPlanka : dropPoint);
     PickUp = false;
     dropObject = false;

@@ -1,9 +1,7 @@
 #include "world/Partners.h"
 
 #include "platform/core/Component.h"
-#include "platform/core/Log.h"
 #include "platform/core/Object.h"
-#include "platform/core/Registry.h"
 
 namespace vt {
 
@@ -13,13 +11,11 @@ std::string on(const Object& holder) { return " on '" + holder.path() + "'"; }
 
 }  // namespace
 
-void Partners::missing(const std::string& what) {
-    if (reported_.insert(what).second) log(owner_.typeName(), " on '", owner_.object().path(), "': ", what);
-}
+ByName Partners::reach() const { return ByName(owner_.typeName() + on(owner_.object())); }
 
 Component* Partners::find(const Object& holder, std::string_view type) {
     Component* c = holder.getByType(type);
-    if (!c) missing("no " + std::string(type) + on(holder));
+    if (!c) reach().missing("no " + std::string(type) + on(holder), &holder.world());
     return c;
 }
 
@@ -27,12 +23,12 @@ void* Partners::field(const Object& holder, std::string_view type, std::string_v
                       std::string_view typeName) {
     Component* c = find(holder, type);
     if (!c) return nullptr;
-    const FieldInfo* f = c->type() ? c->type()->field(name) : nullptr;
-    if (!f || f->typeName != typeName) {
-        missing(std::string(type) + on(holder) + " has no " + std::string(typeName) + " field " + std::string(name));
-        return nullptr;
-    }
-    return f->address(*c);
+    void* at = fieldByName(*c, name, typeName);
+    if (!at)
+        reach().missing(std::string(type) + on(holder) + " has no " + std::string(typeName) + " field " +
+                           std::string(name),
+                       &holder.world());
+    return at;
 }
 
 bool Partners::setBool(const Object& holder, std::string_view type, std::string_view name, bool value) {
@@ -55,14 +51,7 @@ std::optional<bool> Partners::getBool(const Object& holder, std::string_view typ
 
 bool Partners::call(const Object& holder, std::string_view type, std::string_view name) {
     Component* c = find(holder, type);
-    if (!c) return false;
-    const OpInfo* op = c->type() ? c->type()->op(name) : nullptr;
-    if (!op) {
-        missing(std::string(type) + on(holder) + " has no operation " + std::string(name) + "()");
-        return false;
-    }
-    op->call(*c);
-    return true;
+    return c && reach().call(*c, name);
 }
 
 }  // namespace vt

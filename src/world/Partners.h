@@ -1,12 +1,13 @@
 #pragma once
 // Components of other parts of the game reached by their registered names: a
 // door row that sets a flag on the enemy or calls the window jump works as soon
-// as that component exists. Whatever cannot be found is logged once per owner
+// as that component exists. Whatever cannot be found is logged once per world
 // and skipped; the rest of the row goes on.
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
+
+#include "platform/core/ByName.h"
 
 namespace vt {
 
@@ -26,10 +27,10 @@ public:
 
 private:
     void* field(const Object& holder, std::string_view type, std::string_view field, std::string_view typeName);
-    void missing(const std::string& what);
+    // Made when needed: the owner is not registered yet while it is being built.
+    ByName reach() const;
 
     const Component& owner_;
-    std::set<std::string, std::less<>> reported_;
 };
 
 }  // namespace vt

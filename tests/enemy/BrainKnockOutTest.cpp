@@ -54,6 +54,31 @@ TEST_F(BrainKnockOut, TheGunThrowsHerDownAtOnceAndSheComesBackAtAStartPlace) {
     EXPECT_FLOAT_EQ(restart()->timerCount, 30) << "the next knock-out keeps her away longer";
 }
 
+TEST_F(BrainKnockOut, BackFromTheGunSheWalksOnAtOnce) {
+    brain->target.reset(at("Nav2"));
+    run(1);
+    ASSERT_EQ(brain->mode, VettraMode::patrol);
+    brain->hitByGun = true;
+    frames(2);
+    EXPECT_EQ(brain->mode, VettraMode::knockedOut);
+    ASSERT_GE(runUntil([&] { return bodyShown(); }, 30), 0);
+    frames(1);
+    EXPECT_EQ(brain->mode, VettraMode::patrol);
+    EXPECT_FLOAT_EQ(agent->speed, kWalkSpeed) << "not left standing until the safety re-target";
+    const Vec3 back = vettra->position();
+    run(2);
+    EXPECT_GT(glm::distance(vettra->position(), back), 1.0f) << "she walks her rounds again";
+}
+
+TEST_F(BrainKnockOut, BackWhileHeHoldsTheTeddySheHurries) {
+    brain->hitByGun = true;
+    frames(2);
+    brain->playerHaveTeddy = true;
+    ASSERT_GE(runUntil([&] { return bodyShown(); }, 30), 0);
+    EXPECT_FLOAT_EQ(agent->speed, brain->vettrasVarSpeed);
+    EXPECT_FLOAT_EQ(at("Vettra/VettraBody")->get<Animation>()->state("Walk").speed, brain->vettrasAnimSpeed);
+}
+
 TEST_F(BrainKnockOut, ADartTakesThreeSecondsAndLeavesHerUntagged) {
     brain->hitByArrow = true;
     frames(2);

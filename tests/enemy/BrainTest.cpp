@@ -20,9 +20,11 @@ TEST_F(BrainPatrol, WaitsTenSecondsAtAPointThenWalksToTheNextDraw) {
     frames(2);
     ASSERT_TRUE(brain->waypointStop);
     EXPECT_FALSE(brain->waypointStart);
+    EXPECT_EQ(brain->mode, VettraMode::wait);
     const float waited = runUntil([&] { return !brain->waypointStop; }, 11);
     EXPECT_NEAR(waited, kWaypointWait, 0.05f);
     EXPECT_TRUE(brain->waypointStart);
+    EXPECT_EQ(brain->mode, VettraMode::patrol);
     EXPECT_EQ(brain->target.get(), brain->patrolPoint(int(brain->number)));
     EXPECT_FLOAT_EQ(agent->speed, kWalkSpeed);
 }
@@ -118,11 +120,13 @@ protected:
 
 TEST_F(BrainNoise, SheHurriesToTheMarkerAndSearchesThereEightSeconds) {
     frames(2);
+    EXPECT_EQ(brain->mode, VettraMode::investigate);
     EXPECT_EQ(brain->target.get(), marker);
     EXPECT_FLOAT_EQ(agent->speed, brain->vettrasVarSpeed);
     EXPECT_FLOAT_EQ(brain->animationHolder->get<Animation>()->state("Walk").speed, brain->vettrasAnimSpeed);
     ASSERT_GE(runUntil([&] { return brain->VettraSearching; }, 10), 0);
     EXPECT_TRUE(brain->startTimerSearch);
+    EXPECT_EQ(brain->mode, VettraMode::search);
     EXPECT_LT(glm::distance(vettra->position(), marker->position()), kArrived);
     run(2);
     EXPECT_EQ(agent->velocity(), Vec3(0)) << "she stands at the marker while she searches";
@@ -130,6 +134,7 @@ TEST_F(BrainNoise, SheHurriesToTheMarkerAndSearchesThereEightSeconds) {
     const float searched = runUntil([&] { return !brain->startTimerSearch; }, 9);
     EXPECT_NEAR(searched, kSearchTime - 2, 0.05f);
     EXPECT_FALSE(brain->vettraHearObject);
+    EXPECT_EQ(brain->mode, VettraMode::patrol);
     EXPECT_FLOAT_EQ(agent->speed, kWalkSpeed);
     EXPECT_TRUE(at("Vettra/VettraSounds")->get<AudioSource>()->isPlaying()) << "she speaks a line";
     frames(1);
@@ -175,6 +180,7 @@ TEST_F(BrainChase, SightStartsTheChaseAndFiveSecondsWithoutItEndInASearch) {
     frames(2);
     EXPECT_TRUE(brain->huntPlayer);
     EXPECT_TRUE(brain->vettraIsFollow);
+    EXPECT_EQ(brain->mode, VettraMode::chase);
     EXPECT_EQ(brain->target.get(), player);
     EXPECT_FLOAT_EQ(agent->speed, brain->vettrasVarSpeed);
     EXPECT_FLOAT_EQ(agent->stoppingDistance, kChaseStopping);
@@ -184,6 +190,7 @@ TEST_F(BrainChase, SightStartsTheChaseAndFiveSecondsWithoutItEndInASearch) {
     EXPECT_FALSE(brain->huntPlayer);
     EXPECT_TRUE(brain->startTimerSearch);
     EXPECT_TRUE(brain->VettraSearching);
+    EXPECT_EQ(brain->mode, VettraMode::search);
 }
 
 TEST_F(BrainChase, TheTeddyTurnsHerEyesRedAndDrawsHerWithoutSight) {
@@ -209,6 +216,7 @@ TEST_F(BrainChase, CloseAndSeenSheStrikes) {
     frames(2);
     EXPECT_TRUE(brain->playerGetCaught);
     EXPECT_TRUE(brain->attackingPlayer);
+    EXPECT_EQ(brain->mode, VettraMode::catching);
     EXPECT_FLOAT_EQ(agent->speed, 0);
     EXPECT_FALSE(at("CrouchButtonParent")->activeSelf()) << "the crouch button goes";
     EXPECT_TRUE(crawl->activeSelf());
@@ -240,6 +248,7 @@ TEST_F(BrainChase, SeenGoingIntoACoffinSheTakesHimOutAfterThreeSecondsThere) {
     frames(1);
     EXPECT_EQ(brain->target.get(), place);
     ASSERT_GE(runUntil([&] { return brain->timerBed > 0; }, 5), 0) << "she stands at the coffin";
+    EXPECT_EQ(brain->mode, VettraMode::checkHiding);
     const float checked = runUntil([&] { return !at("OptionButton")->activeSelf(); }, 4);
     EXPECT_NEAR(checked, kHidingCheck, 0.05f);
     EXPECT_FALSE(at("AllBedButtons")->activeSelf());
@@ -260,6 +269,7 @@ TEST_F(BrainChase, SeenGoingUnderABedSheLooksUnderItAfterThreeSecondsThere) {
     const float looked = runUntil([&] { return brain->vettraLookUnderBed; }, 4);
     EXPECT_NEAR(looked, kHidingCheck, 0.05f);
     EXPECT_TRUE(playing("Vettra/VettraBody", "lookBed"));
+    EXPECT_EQ(brain->mode, VettraMode::checkHiding);
     EXPECT_FALSE(at("OptionButton")->activeSelf());
     EXPECT_FALSE(at("AllBedButtons")->activeSelf());
     const Vec3 where = vettra->position();

@@ -63,9 +63,13 @@ TEST_F(ButtonsTest, ALimitBelowTheCountAsksForNoMore) {
 }
 
 TEST_F(ButtonsTest, DropIsATapAndPlaceIsATouchDown) {
+    aimAt("Loose/Hammer");
+    frame();
+    tap("Screen/PickUpButton");
+    ASSERT_TRUE(hands->haveHammare);
     obj("Screen/DropButton")->setActive(true);
     tap("Screen/DropButton");
-    EXPECT_TRUE(hands->dropObject);
+    EXPECT_FALSE(hands->haveHammare);
 
     obj("Screen/PlaceButton")->setActive(true);
     const Vec2 p = obj("Screen/PlaceButton")->get<GuiElement>()->screenRect().center();
@@ -77,17 +81,20 @@ TEST_F(ButtonsTest, DropIsATapAndPlaceIsATouchDown) {
 }
 
 TEST_F(ButtonsTest, DesktopKeysPressTheShownButtons) {
-    showPickUpButton();
-    obj("Screen/DropButton")->setActive(true);
+    aimAt("Loose/Hammer");
+    frame();
     input->injectKey(Key::E, true);
-    input->injectKey(Key::Q, true);
     frame();
     input->injectKey(Key::E, false);
+    frame();
+    EXPECT_TRUE(hands->haveHammare);
+    EXPECT_EQ(SeeObjects::counter, 1);
+    obj("Screen/DropButton")->setActive(true);
+    input->injectKey(Key::Q, true);
+    frame();
     input->injectKey(Key::Q, false);
     frame();
-    EXPECT_TRUE(hands->PickUp);
-    EXPECT_TRUE(hands->dropObject);
-    EXPECT_EQ(SeeObjects::counter, 1);
+    EXPECT_FALSE(hands->haveHammare);
 }
 
 }  // namespace

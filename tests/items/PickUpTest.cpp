@@ -88,15 +88,15 @@ TEST_F(HandsTest, DropLeavesALooseCopyThatFallsAndCanBeTakenAgain) {
     EXPECT_TRUE(hands->haveHammare);
 }
 
-TEST_F(HandsTest, DropWithEmptyHandsWaitsForTheNextItem) {
+TEST_F(HandsTest, DropWithEmptyHandsIsForgotten) {
     hands->dropObject = true;
-    frame(5);
-    EXPECT_TRUE(hands->dropObject);
+    frame();
+    EXPECT_FALSE(hands->dropObject);
 
     take("Loose/Hammer");
-    EXPECT_FALSE(hands->haveHammare) << "taken and dropped in the same frame";
-    EXPECT_FALSE(hands->dropObject);
-    EXPECT_EQ(copies("Hammer(Clone)"), 1);
+    frame(5);
+    EXPECT_TRUE(hands->haveHammare) << "the next item taken stays in the hand";
+    EXPECT_EQ(copies("Hammer(Clone)"), 0);
 }
 
 // What a pending press does when the ray finds something other than an item.

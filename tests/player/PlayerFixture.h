@@ -15,6 +15,7 @@
 #include "platform/core/World.h"
 #include "platform/gui/Gui.h"
 #include "platform/input/InputSystem.h"
+#include "platform/nav/NavMeshObstacle.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/store/Store.h"
 #include "player/CameraFollowExample.h"
@@ -66,8 +67,15 @@ protected:
         Object* vettra = world.create("Vettra", world.create("VettraParent"));
         world.create("VettraEye", vettra);
         vettra->parent()->setActive(false);
-        for (const char* name : {"GameController", "HighlightedPlanka", "PlacePlankaTrigger", "PlankaHal", "OptionButton"})
+        for (const char* name : {"GameController", "HighlightedPlanka", "PlacePlankaTrigger", "PlankaHal", "OptionButton",
+                                 "Giljotin", "GaragePort", "BastuSpak", "BastuSteam", "BastuBom", "BastuDoor",
+                                 "NoiceObjectBastu", "FonsterKlattring", "PlayerResetPos"})
             world.create(name);
+        world.create("BastuDoorCarv")->add<NavMeshObstacle>();
+        world.create("MicroSparks", world.create("Mikro"));
+        Object* secret = world.create("HemligDorr");
+        world.create("secretDoor", secret);
+        world.create("SecretDoorTrigger", secret);
         beforeRig();
         std::vector<LoadError> errors;
         const SceneFile* part = world.scenes().file(VETTRA_SOURCE_DIR "/assets/scenes/house/player.part", errors);

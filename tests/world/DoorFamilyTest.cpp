@@ -327,7 +327,7 @@ TEST_F(CodeBuiltDoors, PartnersAreReachedByNameAndMissingOnesAreSaidOnce) {
     EXPECT_FALSE(partners.call(*holder, "doorsTestPartner", "jump"));
     EXPECT_FALSE(partners.call(*holder, "doorsTestPartner", "jump"));
     EXPECT_EQ(log.count("has no bool field timer"), 1);
-    EXPECT_EQ(log.count("has no operation jump()"), 1);
+    EXPECT_EQ(log.count("has no operation 'jump'"), 1);
     EXPECT_FLOAT_EQ(p->timer, 20);
 }
 

@@ -79,6 +79,7 @@ protected:
     void SetUp() override {
         SeeObjects::counter = 0;
         SeeObjects::maxCounter = 12;
+        world.scenes().allowFolder(std::filesystem::path(VETTRA_SOURCE_DIR) / "assets");
         ASSERT_TRUE(world.loadSceneNow("Doors"));
         ASSERT_EQ(log.count(".scene:") + log.count(".tpl:"), 0) << "the fixture scene and its templates load cleanly";
         player = world.find("Player");

@@ -113,6 +113,20 @@ def build():
          [("", "rotation", [(0, [0, 0, 0]), (0.8, [0, 0, 90])])])
     clip("WindowOpenClose", "The living-room window opens, and swings shut again.", 2.1,
          [("", "rotation", [(0, [0, 0, 0]), (0.6, [0, -70, 0]), (1.6, [0, -70, 0]), (2.1, [0, 0, 0])])])
+    # the bats: each swoops down over the stairs and away into the dark of the west loft
+    tracks = []
+    for i in range(4):
+        s = [(0.0, 0.0, 0.0), (0.5, 0.1, 0.4), (-0.4, -0.1, 0.6), (0.2, 0.05, -0.5)][i]
+        d = 0.15 * i
+        tracks.append(("Fladdermus%d" % (i + 1), "position",
+                       [(0, list(s)), (0.6 + d, [s[0] - 2.0, s[1] - 1.2, s[2] + 3.0]),
+                        (1.4 + d, [s[0] - 7.0, s[1] - 0.4, s[2] + 4.0]),
+                        (2.6 + d, [s[0] - 22.0, s[1] + 0.6, s[2] + 2.0])]))
+        tracks.append(("Fladdermus%d" % (i + 1), "rotation",
+                       [(0, [0, -60, 0]), (0.3 + d, [0, -60, 35]), (0.6 + d, [0, -70, -35]), (0.9 + d, [0, -80, 35]),
+                        (1.2 + d, [0, -90, -35]), (1.5 + d, [0, -90, 35]), (1.8 + d, [0, -95, -35]),
+                        (2.1 + d, [0, -95, 35]), (2.6 + d, [0, -100, 0])]))
+    clip("BatsFly", "Bats take off from under the roof and flap away over the loft.", 3.05, tracks)
     z = 5.0
     clip("CamInToOut", "The view while the player climbs out of the window.", 2.1,
          [("", "position", [(0, [1.6, 2.17, z]), (0.7, [0.6, 1.6, z]), (1.4, [-0.6, 1.2, z]), (2.1, [-1.8, 1.87, z])]),

@@ -211,6 +211,7 @@ def walkin_wardrobe(name, pos, yaw, door, comment=None, w=1.8, d=1.6, h=3.4):
     n.add(solid("Overstycke", (0, h - 0.2, d / 2 - t / 2), (w, 0.4 - t, t), **m))
     n.add(use("Garde1Door", door, pos=[-0.83, 0, d / 2]))
     g = trigger("GardeTrigger", (0, 1.4, -0.1), (w - 0.2, 2.8, d - 0.3),
-                comment="Inside the wardrobe: gardeTrigger (vettra) goes here; the player is harder to see.")
+                comment="Inside the wardrobe: the player is harder to see.")
+    g.comp("gardeTrigger", vettra="VettraParent/Vettra")
     n.add(g)
     return n

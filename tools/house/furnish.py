@@ -27,10 +27,17 @@ def climb_window():
     n.add(window_node(w, climb=True))
     _, line, a0, a1, y0, y1, _ = w
     zc = (a0 + a1) / 2
-    n.add(trigger("CanJumpOut", (1.0, GROUND + 1.4, zc), (1.6, 2.8, 2.4),
-                  comment="Inside the window: CanJumpOut (player) goes here."))
-    n.add(trigger("CanJumpIn", (-1.2, YARD + 1.4, zc), (1.6, 2.8, 2.4),
-                  comment="Outside the window: CanJumpIn (player) goes here."))
+    n.comp("PlayerWindowController", player="Player", vettra="VettraParent/Vettra", window="./KlattraFonster/Sash",
+           camIndoor="./CamIndoor", camOutdoor="./CamOutdoor", PlayerOutPos="./PlayerOutPos",
+           PlayerInPos="./PlayerInPos", crouchButton="CrouchButtonParent/PlayerHukarSigButton",
+           holeCollider="./HoleCollider")
+    out_zone = trigger("CanJumpOut", (1.0, GROUND + 1.4, zc), (1.6, 2.8, 2.4),
+                       comment="Inside the window: from here the door button climbs out.")
+    out_zone.comp("CanJumpOut", player="Player")
+    in_zone = trigger("CanJumpIn", (-1.2, YARD + 1.4, zc), (1.6, 2.8, 2.4),
+                      comment="Outside the window: from here the door button climbs in.")
+    in_zone.comp("CanJumpIn", player="Player")
+    n.add(out_zone, in_zone)
     n.add(point("PlayerOutPos", (-1.8, YARD, zc), rot=[0, -90, 0], comment="Where the player lands outside."))
     n.add(point("PlayerInPos", (1.8, GROUND, zc), rot=[0, 90, 0], comment="Where the player lands inside."))
     cin = obj("CamIndoor", active=False, pos=[1.6, GROUND + 2.17, zc], rot=[0, -90, 0],

@@ -2,6 +2,8 @@
 """Writes the house scene's parts, its templates and the clips of its moving parts.
 
     python3 tools/house/make_house.py          # from the repository root
+    python3 tools/house/make_house.py --check  # exit 1 if the checked-in files differ
+
 
 Outputs (all checked in next to this script's source, so a diff shows what changed):
     assets/scenes/house/*.part           the house, doors, yard, items, points
@@ -9,8 +11,11 @@ Outputs (all checked in next to this script's source, so a diff shows what chang
     assets/anim/house/*.clip             door, drawer and fixture clips
 The plan itself (rooms, doors, windows) is in plan.py, layout.py and house.py.
 """
+import filecmp
 import os
+import shutil
 import sys
+import tempfile
 
 sys.dont_write_bytecode = True  # keep the tools folder free of caches
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -75,14 +80,16 @@ def door_nodes():
     return [n, exitdoor.build(), storey_ground.secret_door()]
 
 
-def main():
+def generate(root):
+    """Writes everything into root/assets; returns the paths written, relative to root."""
     clips.build()
     furnish.build()
-    parts_dir = os.path.join(ROOT, "assets", "scenes", "house")
-    tpl_dir = os.path.join(ROOT, "assets", "scenes", "templates")
-    anim_dir = os.path.join(ROOT, "assets", "anim", "house")
+    parts_dir = os.path.join(root, "assets", "scenes", "house")
+    tpl_dir = os.path.join(root, "assets", "scenes", "templates")
+    anim_dir = os.path.join(root, "assets", "anim", "house")
     for d in (parts_dir, tpl_dir, anim_dir):
         os.makedirs(d, exist_ok=True)
+    written = []
 
     parts = [
         ("structure.part", ["The house: rooms of each storey with their floors, walls, ceilings, furniture and lamps;",
@@ -100,31 +107,73 @@ def main():
     total = 0
     for name, header, nodes in parts:
         write(os.path.join(parts_dir, name), header + ["", MADE], nodes)
+        written.append(os.path.join("assets", "scenes", "house", name))
         total += sum(n.count() for n in nodes if not isinstance(n, str))
 
     tpls = doors.templates() + templates.all_templates()
-    # forget what an earlier run made that this one does not (only files this script wrote)
-    wanted = {t.name + ".tpl" for t in tpls}
-    for f in os.listdir(tpl_dir):
-        path = os.path.join(tpl_dir, f)
-        if f.endswith(".tpl") and f not in wanted and os.path.isfile(path):
-            with open(path) as fh:
-                if fh.readline().strip() == "# " + MADE:
-                    os.remove(path)
-    for f in os.listdir(anim_dir):
-        if f.endswith(".clip") and f[:-5] not in clips.CLIPS:
-            os.remove(os.path.join(anim_dir, f))
+    for f in stale_files(root, {t.name + ".tpl" for t in tpls}):
+        os.remove(os.path.join(root, f))
     seen = set()
     for t in tpls:
         if t.name in seen:
             raise SystemExit("template %s made twice" % t.name)
         seen.add(t.name)
         write(os.path.join(tpl_dir, t.name + ".tpl"), [MADE], [t])
+        written.append(os.path.join("assets", "scenes", "templates", t.name + ".tpl"))
     for name in clips.CLIPS:
         with open(os.path.join(anim_dir, name + ".clip"), "w") as f:
             f.write(clips.text(name))
+        written.append(os.path.join("assets", "anim", "house", name + ".clip"))
     print("%d objects in the parts, %d templates, %d clips" % (total, len(tpls), len(clips.CLIPS)))
+    return written
+
+
+def stale_files(root, wanted_templates):
+    """Files an earlier run made that this one does not (only files this script writes)."""
+    tpl_dir = os.path.join("assets", "scenes", "templates")
+    anim_dir = os.path.join("assets", "anim", "house")
+    stale = []
+    for f in sorted(os.listdir(os.path.join(root, tpl_dir))):
+        path = os.path.join(root, tpl_dir, f)
+        if f.endswith(".tpl") and f not in wanted_templates and os.path.isfile(path):
+            with open(path) as fh:
+                if fh.readline().strip() == "# " + MADE:
+                    stale.append(os.path.join(tpl_dir, f))
+    for f in sorted(os.listdir(os.path.join(root, anim_dir))):
+        if f.endswith(".clip") and f[:-5] not in clips.CLIPS:
+            stale.append(os.path.join(anim_dir, f))
+    return stale
+
+
+def check():
+    """Generates into a scratch folder and compares with the checked-in files."""
+    scratch = tempfile.mkdtemp(prefix="house-check-")
+    try:
+        written = generate(scratch)
+        wanted = {os.path.basename(p) for p in written if p.endswith(".tpl")}
+        problems = ["%s differs from what the generator makes" % p for p in written
+                    if not os.path.isfile(os.path.join(ROOT, p))
+                    or not filecmp.cmp(os.path.join(scratch, p), os.path.join(ROOT, p), shallow=False)]
+        problems += ["%s is no longer made by the generator" % p for p in stale_files(ROOT, wanted)]
+    finally:
+        shutil.rmtree(scratch, ignore_errors=True)
+    for p in problems:
+        print(p)
+    if problems:
+        print("the house is out of date: run python3 tools/house/make_house.py and commit its output")
+        return 1
+    print("the checked-in house matches the generator")
+    return 0
+
+
+def main(argv):
+    if argv[1:] == ["--check"]:
+        return check()
+    if argv[1:]:
+        raise SystemExit("usage: make_house.py [--check]")
+    generate(ROOT)
+    return 0
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main(sys.argv))

@@ -51,6 +51,8 @@ def starts():
     return n
 
 
+VETTRA = "VettraParent/Vettra"
+
 BEDS = [  # name, bed centre, bed yaw, where she stands to look, the trigger beside the bed
     ("1", (3.0, UPPER, 6.275), 180, (5.2, UPPER, 6.0), ((4.8, UPPER + 1.4, 6.2), (1.6, 2.8, 2.8))),
     ("2", (15.125, UPPER, 1.5), 90, (15.5, UPPER, 3.8), ((15.2, UPPER + 1.4, 3.3), (3.0, 2.8, 1.4))),
@@ -62,13 +64,18 @@ def hiding():
     n = obj("Gomstallen", comment="Hiding places: the views from under the beds, in the coffins and the car,\n"
                                   "where she stands to look, and where the player is pulled out.")
     for k, c, yaw, target, (tc, ts) in BEDS:
-        n.add(trigger("BedTrigger" + k, tc, ts,
-                      comment="Beside bed %s: bedTrigger (button bedButton%s) goes here." % (k, "" if k == "1" else k)))
+        bt = trigger("BedTrigger" + k, tc, ts, comment="Beside bed %s: standing here shows its hide button." % k)
+        bt.comp("bedTrigger", button="AllBedButtons/BedButton" + k)
+        n.add(bt)
         hold = obj("bedCam%sHolder" % k, active=False, pos=[c[0], c[1] + 0.35, c[2]], rot=[0, yaw, 0],
                    comment="The view from under bed %s." % k)
-        cam = obj("BedCam" + k, rot=[0, -90, 0], comment="bedEyes%s goes here." % ("" if k == "1" else k))
+        cam = obj("BedCam" + k, rot=[0, -90, 0],
+                  comment="Looking out from under the bed; when she looks under it, the view turns to her.")
         cam.comp("Camera", depth=4, nearClip=0.02)
         cam.comp("AudioListener")
+        cam.comp("bedEyes" + ("" if k == "1" else k), vettra="%s/VettraEye" % VETTRA, speed=2.5)
+        cam.comp("CameraFollowExample", player="bedCam%sHolder" % k, playerHead="bedCam%sHolder/BedCam%s" % (k, k),
+                 playerActive="AllBedButtons/BedButton" + k)
         hold.add(cam)
         n.add(hold)
         n.add(point("bedtargetTemp" + k, target, comment="Where she stands to look under bed %s." % k))
@@ -78,6 +85,15 @@ def hiding():
     n.add(point("PlayerCoffinBYPos", (-14.0, YARD, 44.2)))
     n.add(point("cartargetTemp", (38.6, YARD, -17.0), comment="Where she stands at the car."))
     n.add(point("PlayerCarPos", (38.4, YARD, -15.5)))
+    for nm, c, s, b, what in (("CoffinTrigger", (2.6, CELLAR + 1.4, 7.4), (2.0, 2.8, 3.2), "CoffinButton",
+                               "the coffin in the boiler room"),
+                              ("CoffinTriggerBY", (-16.0, YARD + 1.4, 44.0), (3.2, 2.8, 2.0), "CoffinButtonBackyard",
+                               "the coffin in the back yard"),
+                              ("CarTrigger", (38.9, YARD + 1.4, -16.4), (2.0, 2.8, 3.6), "InsideCarButton",
+                               "the car's open door")):
+        t = trigger(nm, c, s, comment="Beside %s: standing here shows its hide button." % what)
+        t.comp("bedTrigger", button="AllBedButtons/" + b)
+        n.add(t)
     return n
 
 

@@ -149,7 +149,8 @@ def build():
                   comment="What the camera sees: a player here is shut in and the cans fall to call her.")
     see.comp("cameraSeeTrigger", noiceObject1="NoiceObject1", noiceObject2="NoiceObject2",
              noiceObject3="NoiceObject3", noiceObject4="NoiceObject4", Vettra="VettraParent", player="Player",
-             doorTrigger="PrisonDoorTrigger", cameraAlarm="Kameralampa", prisonDoor="prisonDoor")
+             doorTrigger="PrisonDoorTrigger", cameraAlarm="Kameralampa", prisonDoor="prisonDoor",
+             planka1="PlankaVind", planka2="PlankaVind2", planka3="PlankaVind3")
     add(R, see)
     add(R, trigger("PrisonDoorTrigger", (2.75, Y + 1.3, 14.2), (4.8, 2.6, 6.8), active=False,
                    comment="Inside the shut cell: closePrisonDoorSimple goes here."))
@@ -180,8 +181,10 @@ def build():
                       color=[0.2, 0.18, 0.16]))
     add(R, boiler)
     add(R, light("Glod", (2.4, Y + 1.0, 3.2), color=(1.0, 0.4, 0.12), intensity=0.7, rng=7))
-    add(R, trigger("Gomstalle", (0.65, Y + 1.4, 1.8), (1.0, 2.8, 2.2),
-                   comment="A low hiding spot behind the boiler: hideTrigger goes here."))
+    gs = trigger("Gomstalle", (0.65, Y + 1.4, 1.8), (1.0, 2.8, 2.2),
+                 comment="A low hiding spot behind the boiler: she can neither see nor catch him here.")
+    gs.comp("hideTrigger", vettra="VettraParent/Vettra", vettraEye="VettraParent/Vettra/VettraEye")
+    add(R, gs)
     fb = obj("Elcentral", pos=[3.5, Y + 2.4, 10.425 - 0.13])
     fb.add(solid("Skap", (0, 0, 0), (0.9, 1.2, 0.25), texture="metal", color=[0.5, 0.5, 0.45]))
     cab = solid("BlueKabelCellar", (-0.25, -1.3, 0.06), (0.14, 1.4, 0.14), color=[0.1, 0.2, 0.8], static=False,

@@ -1,8 +1,12 @@
 """The loft's furniture and fixtures."""
 from scene import obj, use, solid, visual, trigger, boxcol
-from plan import col, LOFT
+from plan import col, LOFT, UPPER
 from house import railing
 from pieces import spot, add, table, block, bulb
+
+
+# where each bat hangs, relative to the flock
+BATS = [(0.0, 0.0, 0.0), (0.5, 0.1, 0.4), (-0.4, -0.1, 0.6), (0.2, 0.05, -0.5)]
 
 
 def build():
@@ -19,6 +23,21 @@ def build():
     add("VindOst", block("Koffert", (24.0, Y, 13.6), (1.6, 0.8, 0.9), color=[0.3, 0.2, 0.12]))
     add("VindOst", bulb("Glodlampa", (21.0, Y + 3.6, 9.0), intensity=0.4, rng=9))
     spot("VindO_koffert", 24.0, Y + 0.8, 13.6)
+    # bats under the roof ridge: the first time the player comes up the stairs they take off
+    bats = obj("Fladdermoss", active=False, pos=[28.5, Y + 3.2, 7.0],
+               comment="Bats: switched on by the volume at the top of the loft stairs; they fly off once.")
+    bats.comp("Animation", clips="house/BatsFly")
+    for i, (x, y, z) in enumerate(BATS):
+        b = obj("Fladdermus%d" % (i + 1), pos=[x, y, z])
+        b.add(visual("Kropp", (0, 0, 0), (0.08, 0.06, 0.14), color=[0.05, 0.04, 0.04]))
+        b.add(visual("VingeV", (-0.14, 0, 0), (0.22, 0.01, 0.12), color=[0.06, 0.05, 0.05], rot=[0, 0, 20]))
+        b.add(visual("VingeH", (0.14, 0, 0), (0.22, 0.01, 0.12), color=[0.06, 0.05, 0.05], rot=[0, 0, -20]))
+        bats.add(b)
+    add("VindOst", bats)
+    bt = trigger("FladdermossTrigger", (26.0, Y + 1.4, 10.9), (2.0, 2.8, 2.2),
+                 comment="At the top of the loft stairs: the bats take off (resetFloorTrigger), once.")
+    bt.comp("resetFloorTrigger", bats="Fladdermoss", triggerHolder=".")
+    add("VindOst", bt)
     # the boarded gable window: three planks nailed across it
     n = obj("Spikat", comment="Planks nailed over the east gable window (tag plankavind; a hammer takes them down).")
     for i, y in enumerate((9.55, 10.0, 10.45)):
@@ -46,8 +65,9 @@ def build():
         z0 = 8.2 + i * 0.9
         b = obj("Bit%d" % (i + 1), tag="golv", pos=[14.5, Y - 0.1, z0 + 0.45], rot=[0, 0, (1, -1, 2, -2)[i]])
         b.comp("Rigidbody", isKinematic=True, mass=4)
-        b.comps.append(boxcol([3.0, 0.2, 0.88]))
-        b.add(visual("Brada", (0, 0, 0), (3.0, 0.18, 0.86), texture="boards", color=[0.3, 0.26, 0.2]))
+        # a little narrower than the hole, so that loose they drop through it
+        b.comps.append(boxcol([2.9, 0.2, 0.88]))
+        b.add(visual("Brada", (0, 0, 0), (2.9, 0.18, 0.86), texture="boards", color=[0.3, 0.26, 0.2]))
         m.add(b)
     fall = trigger("FallFloorTrigger", (14.5, Y + 0.5, 10.0), (2.6, 1.0, 3.4))
     fall.comp("triggerFallFloor", bit1="../Bit1", bit2="../Bit2", bit3="../Bit3", bit4="../Bit4",
@@ -61,11 +81,19 @@ def build():
     ph.prop("active", False)
     ph.note("The plank laid over the hole.")
     m.add(ph)
-    hs = obj("PlankaHitSpot", pos=[14.5, Y - 0.15, 10.0],
-             comment="Catches things that fall into the hole but lets the player through: plankaHitSpot goes here.")
+    # Down on the corridor floor under the hole, not in it: the boards that give
+    # way must fall clear of the hole, or they would hang in it and be walked on.
+    hs = obj("PlankaHitSpot", pos=[14.5, UPPER + 0.05, 10.0],
+             comment="Catches things that fall through the hole but lets the player through: plankaHitSpot goes here.")
     hs.comps.append(boxcol([3.0, 0.1, 3.6]))
     hs.comps.append(boxcol([3.4, 2.0, 4.0], center=[0, 1.0, 0], trigger=True))
     m.add(hs)
+    # Under the loft floor, above the head of anyone in the corridor: whoever
+    # is here has fallen through the hole, and the fall counts from here.
+    fs = trigger("FallStart", (14.5, UPPER + 3.4, 10.0), (3.0, 0.8, 3.6),
+                 comment="The deadly fall through the rotten boards starts here.")
+    fs.comp("stratFallTimer", player="Player")
+    m.add(fs)
     add("VindMitt", m)
 
     # the fan in the west board wall, and the cable that feeds it

@@ -38,12 +38,16 @@ def sr2():
     add(R, chair("Stol", (18.0, Y, 1.3), 180))
     add(R, painting_frame("Tavla", (22.42, Y + 2.6, 6.0), -90, 0.7, 0.9, (0.3, 0.3, 0.25)))
     # the vent through to the child's room: low enough that one has to crawl
-    n = obj("Ventilationstrumma", comment="A crawl-through duct to the child's room: crawlVentilTrumma goes on VentTrigger.")
+    n = obj("Ventilationstrumma", comment="A crawl-through duct to the child's room: in it she loses him.")
     for nm, c, s in (("Tak", (22.5, Y + 2.175, 2.8), (3.0, 0.15, 1.9)),
                      ("SidaS", (22.5, Y + 1.05, 1.93), (3.0, 2.1, 0.12)),
                      ("SidaN", (22.5, Y + 1.05, 3.67), (3.0, 2.1, 0.12))):
         n.add(solid(nm, c, s, texture="metal", color=[0.35, 0.36, 0.37]))
-    n.add(trigger("VentTrigger", (22.5, Y + 1.0, 2.8), (2.6, 2.0, 1.5)))
+    vt = trigger("VentTrigger", (22.5, Y + 1.0, 2.8), (2.6, 2.0, 1.5))
+    vt.comp("crawlVentilTrumma", vettra="VettraParent/Vettra", vettraEyes="VettraParent/Vettra/VettraEye",
+            crouchButton="CrouchButtonParent")
+    vt.comp("hideCrouchButton", crouchButton="CrouchButtonParent")
+    n.add(vt)
     ob = obj("VentHinder", pos=[22.5, Y + 1.0, 2.8], comment="Keeps the enemy from planning a path through the duct.")
     ob.comp("NavMeshObstacle", size=[2.6, 2.0, 1.5], carve=True)
     n.add(ob)
@@ -175,7 +179,16 @@ def vindstrappa():
     add(R, bulb("Glodlampa", (31.0, Y + 3.8, 10.9), intensity=0.45, rng=7))
 
 
+def landing():
+    """The player who falls through the loft floor comes down here: a thud, the first time."""
+    z = trigger("LandningBR", (14.5, UPPER + 3.2, 10.0), (2.8, 0.8, 3.4),
+                comment="In the hole from the loft: playerLandBR plays the landing sound once, then goes.")
+    z.comp("playerLandBR")
+    add("KorridorUppe", z)
+
+
 def build():
+    landing()
     sr1()
     sr2()
     barnrum()

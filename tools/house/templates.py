@@ -185,8 +185,12 @@ def pedestal(name):
     parts = [visual("Pelare", (0, 0.65, 0), (0.45, 1.3, 0.45), texture="stone", color=[0.7, 0.68, 0.64]),
              visual("Byst", (0, 1.5, 0), (0.45, 0.4, 0.28), texture="stone", color=[0.75, 0.73, 0.7]),
              visual("Huvud", (0, 1.85, 0), (0.3, 0.36, 0.3), shape="sphere", texture="stone", color=[0.75, 0.73, 0.7])]
-    return piece(name, "other", 15, (0.45, 2.05, 0.45), (0, 1.02, 0), parts, (0, 1.8, 0), (0.5, 0.5, 0.5),
-                 "A pedestal with a stone bust.")
+    t = piece(name, "other", 15, (0.45, 2.05, 0.45), (0, 1.02, 0), parts, (0, 1.8, 0), (0.5, 0.5, 0.5),
+              "A pedestal with a stone bust.")
+    # It stands in the ground-floor corridor: she walks round it instead of
+    # shoving it ahead of her down the corridor.
+    t.comp("NavMeshObstacle", center=[0, 1.02, 0], size=[0.45, 2.05, 0.45], carve=True)
+    return t
 
 
 def mannequin(name):

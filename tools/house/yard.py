@@ -146,10 +146,14 @@ def garage():
     spot("Garage_bank", 46.3, YARD + 1.05, 0.5)
     spot("Garage_bank2", 46.3, YARD + 1.05, 2.6)
     dl = obj("DeliverShotgunParts", pos=[45.3, YARD + 1.2, 1.5],
-             comment="Walk up with a part of the gun: DeliverShotgunParts (shotgunPart1Table..3Table, Shotgun,\n"
-                     "moreAmmo MoreAmmo, placeObjectSound) goes here.")
+             comment="Walk up with a part of the gun and it is laid on the table; the third makes the gun whole.")
     dl.comps.append(boxcol([1.6, 2.4, 3.0], trigger=True))
     dl.comp("AudioSource", playOnAwake=False, spatialBlend=1)
+    dl.comp("DeliverShotgunParts", Player="Player", shotgunPart1Table="ShotgunPart1Table",
+            shotgunPart2Table="ShotgunPart2Table", shotgunPart3Table="ShotgunPart3Table",
+            shotgunPart1Hand="HandHolder/gunDel1", shotgunPart2Hand="HandHolder/gunDel2",
+            shotgunPart3Hand="HandHolder/gunDel3", dropObjectButton="HandsHud/DropButtonHolder/DropButton", Shotgun="Shotgun",
+            moreAmmo="MoreAmmo", placeObjectSound="pickup")
     n.add(dl)
     for i, (nm, z) in enumerate((("ShotgunPart1Table", 0.9), ("ShotgunPart2Table", 1.5), ("ShotgunPart3Table", 2.1))):
         p = obj(nm, active=False, pos=[46.3, YARD + 1.1, z])
@@ -189,7 +193,9 @@ def garage():
     n.add(yard_lamp("Garagelampa", (41.5, YARD + 4.3, -8.45)))
     # the crawl hole out through the back wall
     ch = trigger("KrypHal", (44.8, YARD + 0.9, 6.0), (1.4, 1.8, 1.8),
-                 comment="A hole to crawl through: crawlHoleTrigger goes here.")
+                 comment="A hole to crawl through: inside it she loses him, and he stays crouched.")
+    ch.comp("crawlHoleTrigger", vettra="VettraParent/Vettra", vettraEyes="VettraParent/Vettra/VettraEye",
+            crouchButton="CrouchButtonParent")
     n.add(ch)
     ob = obj("KrypHalHinder", pos=[44.8, YARD + 0.9, 6.0])
     ob.comp("NavMeshObstacle", size=[1.6, 1.8, 1.0], carve=True)
@@ -258,16 +264,18 @@ def car():
     n.add(visual("Motor", (0, 1.0, 2.25), (1.2, 0.4, 1.0), texture="metal", color=[0.2, 0.2, 0.2]))
     # the boot lid
     b = obj("Baklucka", tag="bakluckaLocked", pos=[0, 1.36, -1.45],
-            comment="The boot lid (locked until the car key is held): openCloseBaklucka goes here.")
+            comment="The boot lid (locked until the car key is held).")
     b.comp("Animation", clips="house/bakluckaOpen house/bakluckaClose", playAutomatically=False)
     b.comp("AudioSource", playOnAwake=False, spatialBlend=1, maxDistance=30)
+    b.comp("openCloseBaklucka", doorOpen="door_open", doorClose="door_close")
     b.comps.append(boxcol([2.4, 0.08, 1.5], center=[0, 0, -0.75]))
     b.add(visual("Lock", (0, 0, -0.75), (2.4, 0.06, 1.5), **paint))
     n.add(b)
     m = obj("Motorhuv", tag="motorhuvClosed", pos=[0, 1.36, 1.5],
-            comment="The bonnet: openCloseMotorhuv goes here.")
+            comment="The bonnet.")
     m.comp("Animation", clips="house/motorhuvOpen house/motorhuvClose", playAutomatically=False)
     m.comp("AudioSource", playOnAwake=False, spatialBlend=1, maxDistance=30)
+    m.comp("openCloseMotorhuv", doorOpen="door_open", doorClose="door_close")
     m.comps.append(boxcol([2.4, 0.08, 1.5], center=[0, 0, 0.75]))
     m.add(visual("Huv", (0, 0, 0.75), (2.4, 0.06, 1.5), **paint))
     n.add(m)

@@ -90,6 +90,20 @@ def main():
                                       segment(84, 36, 84, 96, 6), segment(84, 96, 44, 104, 6),
                                       circle(76, 66, 5), frame))
     write_png("button_pause", s, union(segment(52, 40, 52, 88, 12), segment(76, 40, 76, 88, 12), frame))
+    # hide: a figure lying low under a bed frame; come out: the figure beside it, an arrow out
+    bed = union(segment(28, 58, 100, 58, 8), segment(30, 58, 30, 96, 6), segment(98, 58, 98, 96, 6))
+    lying = union(segment(48, 84, 88, 84, 8), circle(40, 82, 8))
+    write_png("button_hide", s, union(bed, lying, frame))
+    write_png("button_unhide", s, union(segment(28, 48, 76, 48, 8), segment(30, 48, 30, 80, 6),
+                                        segment(74, 48, 74, 80, 6), segment(50, 92, 100, 92, 8),
+                                        segment(100, 92, 86, 80, 7), segment(100, 92, 86, 104, 7), frame))
+    # fire: a sight; release: two jaws pulled apart
+    write_png("button_fire", s, union(ring(64, 64, 26, 6), segment(64, 22, 64, 50, 6), segment(64, 78, 64, 106, 6),
+                                      segment(22, 64, 50, 64, 6), segment(78, 64, 106, 64, 6), frame))
+    jaws = union(*[segment(34 + i * 12, 52, 40 + i * 12, 40, 5) for i in range(5)],
+                 *[segment(34 + i * 12, 76, 40 + i * 12, 88, 5) for i in range(5)],
+                 segment(30, 52, 98, 52, 6), segment(30, 76, 98, 76, 6))
+    write_png("button_release", s, union(jaws, frame))
 
 
 if __name__ == "__main__":

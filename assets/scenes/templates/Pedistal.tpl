@@ -16,6 +16,10 @@ template Pedistal
     isTrigger true
     center 0 1.8 0
     size 0.5 0.5 0.5
+  component NavMeshObstacle
+    center 0 1.02 0
+    size 0.45 2.05 0.45
+    carve true
   object Pelare
     pos 0 0.65 0
     component MeshRenderer

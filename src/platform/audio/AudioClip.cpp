@@ -20,6 +20,16 @@ constexpr std::uintmax_t kMaxFileBytes = 64u << 20;
 constexpr int kMaxSampleRate = 384000;
 // Longer sounds than this are cut: a damaged stream must not fill memory.
 constexpr double kMaxSeconds = 15 * 60;
+// Nor may a high sample rate: a clip decodes to at most this many bytes of PCM
+// (over three minutes of stereo at 44.1 kHz).
+constexpr std::size_t kMaxDecodedBytes = 32u << 20;
+
+// How many 16-bit samples a clip of this format may decode to.
+std::size_t maxSamplesFor(int channels, int sampleRate) {
+    const std::size_t byTime = std::size_t(kMaxSeconds * sampleRate) * std::size_t(channels);
+    const std::size_t byBytes = kMaxDecodedBytes / 2 / std::size_t(channels) * std::size_t(channels);
+    return std::min(byTime, byBytes);
+}
 
 std::uint16_t readU16(const std::uint8_t* p) { return std::uint16_t(p[0] | (p[1] << 8)); }
 std::uint32_t readU32(const std::uint8_t* p) {
@@ -59,7 +69,7 @@ std::string readWavFormat(std::span<const std::uint8_t> fmt, WavFormat& f) {
 
 std::vector<std::int16_t> toPcm16(std::span<const std::uint8_t> data, const WavFormat& f) {
     const std::size_t frames = std::min<std::size_t>(data.size() / std::size_t(f.blockAlign),
-                                                     std::size_t(kMaxSeconds * f.sampleRate));
+                                                     maxSamplesFor(f.channels, f.sampleRate) / std::size_t(f.channels));
     const std::size_t count = frames * std::size_t(f.channels);
     std::vector<std::int16_t> out(count);
     for (std::size_t i = 0; i < count; ++i)
@@ -179,8 +189,9 @@ struct MemoryStream {
 
 std::size_t readStream(void* out, std::size_t size, std::size_t count, void* stream) {
     auto& m = *static_cast<MemoryStream*>(stream);
-    if (size == 0) return 0;
+    if (size == 0 || m.pos >= m.bytes.size()) return 0;
     const std::size_t n = std::min(count, (m.bytes.size() - m.pos) / size);
+    if (n == 0) return 0;
     std::memcpy(out, m.bytes.data() + m.pos, n * size);
     m.pos += n * size;
     return n;
@@ -203,6 +214,10 @@ long tellStream(void* stream) { return long(static_cast<MemoryStream*>(stream)->
 // against damaged streams.
 std::shared_ptr<const AudioClip> AudioClip::fromOgg(std::span<const std::uint8_t> bytes, std::string name,
                                                     std::string& error) {
+    if (bytes.empty()) {
+        error = "empty file";
+        return nullptr;
+    }
     if (bytes.size() > kMaxFileBytes) {
         error = "too large for a sound";
         return nullptr;
@@ -223,7 +238,7 @@ std::shared_ptr<const AudioClip> AudioClip::fromOgg(std::span<const std::uint8_t
     }
     const int channels = info->channels;
     const int rate = int(info->rate);
-    const std::size_t maxSamples = std::size_t(kMaxSeconds * rate) * std::size_t(channels);
+    const std::size_t maxSamples = maxSamplesFor(channels, rate);
     std::vector<std::int16_t> samples;
     std::vector<char> block(16384);
     int section = 0;
@@ -249,6 +264,8 @@ std::shared_ptr<const AudioClip> AudioClip::fromOgg(std::span<const std::uint8_t
         error = damaged ? "damaged stream" : "no samples";
         return nullptr;
     }
+    if (samples.size() >= maxSamples)
+        log("sound: ", name, " is longer than a clip may be (", kMaxDecodedBytes >> 20, " MB decoded); cut there");
     samples.resize(std::min(samples.size(), maxSamples));
     return fromSamples(std::move(samples), channels, rate, std::move(name));
 }

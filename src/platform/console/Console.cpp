@@ -6,6 +6,7 @@
 
 #include "platform/core/FieldTraits.h"
 #include "platform/core/Registry.h"
+#include "platform/core/Tokenize.h"
 #include "platform/core/World.h"
 #include "platform/store/Store.h"
 
@@ -193,7 +194,54 @@ Object* resolveTarget(World& world, std::string_view target, std::string& error)
     return nullptr;
 }
 
+namespace {
+
+bool getWholePath(World& world, std::string_view path, std::string& value, std::string& error);
+
+// "dist A B": how far apart two objects are (world positions).
+bool getDistance(World& world, std::string_view path, std::string& value, std::string& error) {
+    std::string tokError;
+    const auto parts = tokenize(path, tokError);
+    if (parts.size() != 3) {
+        error = "dist expects two objects: dist OBJECT OBJECT";
+        return false;
+    }
+    Object* a = resolveTarget(world, parts[1], error);
+    Object* b = a ? resolveTarget(world, parts[2], error) : nullptr;
+    if (!b) return false;
+    value = FieldTraits<float>::format(glm::distance(a->position(), b->position()));
+    return true;
+}
+
+// PATH.x, .y, .z or .w: one part of a vector value.
+bool getPart(World& world, std::string_view path, std::string& value) {
+    static constexpr std::string_view kParts = "xyzw";
+    const auto dot = path.rfind('.');
+    if (dot == std::string_view::npos || dot + 2 != path.size()) return false;
+    const auto part = kParts.find(path[dot + 1]);
+    if (part == std::string_view::npos) return false;
+    std::string whole, ignored;
+    if (!getWholePath(world, path.substr(0, dot), whole, ignored)) return false;
+    std::vector<float> n;
+    const std::string text[] = {whole};
+    if (!parseNumbers(text, n) || n.size() < 2 || part >= n.size()) return false;
+    value = FieldTraits<float>::format(n[part]);
+    return true;
+}
+
+}  // namespace
+
 bool getPath(World& world, std::string_view path, std::string& value, std::string& error) {
+    if (path.starts_with("dist ")) return getDistance(world, path, value, error);
+    if (getWholePath(world, path, value, error)) return true;
+    if (!getPart(world, path, value)) return false;
+    error.clear();
+    return true;
+}
+
+namespace {
+
+bool getWholePath(World& world, std::string_view path, std::string& value, std::string& error) {
     if (path == "scene") {
         value = world.sceneName();
         return true;
@@ -226,6 +274,8 @@ bool getPath(World& world, std::string_view path, std::string& value, std::strin
     value = f->format(*c);
     return true;
 }
+
+}  // namespace
 
 bool setPath(World& world, std::string_view path, std::span<const std::string> v, std::string& error) {
     if (path.starts_with("pref:")) {

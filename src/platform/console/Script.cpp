@@ -1,10 +1,13 @@
 #include "platform/console/Script.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <sstream>
 
+#include "platform/core/AssetPath.h"
 #include "platform/core/FieldTraits.h"
+#include "platform/core/Log.h"
 #include "platform/core/Tokenize.h"
 #include "platform/core/World.h"
 
@@ -23,12 +26,21 @@ constexpr RunnerCommand kRunnerCommands[] = {
     {"frames", "frames N", 1, 1},
     {"wait-until", "wait-until PATH OP VALUE TIMEOUT", 4, -1},
     {"expect", "expect PATH OP VALUE", 3, -1},
+    {"expect-missing-reference", "expect-missing-reference COMPONENT[.FIELD]", 1, 1},
 };
 
 const RunnerCommand* runnerCommand(std::string_view name) {
     for (auto& c : kRunnerCommands)
         if (name == c.name) return &c;
     return nullptr;
+}
+
+// How many arguments the PATH of expect, wait-until and get takes: three for
+// "dist OBJECT OBJECT", else one.
+std::size_t pathArgs(const std::vector<std::string>& args) { return !args.empty() && args[0] == "dist" ? 3 : 1; }
+
+std::string pathOf(const std::vector<std::string>& args) {
+    return joinTokens(std::span<const std::string>(args).first(std::min(pathArgs(args), args.size())));
 }
 
 bool arityFits(int n, int minArgs, int maxArgs) { return n >= minArgs && (maxArgs < 0 || n <= maxArgs); }
@@ -48,10 +60,13 @@ void registerBuiltinConsoleCommands() {
         if (!setPath(w, a[0], a.subspan(1), error)) return CommandResult::usage(error);
         return CommandResult::ok();
     });
-    registerConsoleCommand("get", "get PATH", 1, 1, [](World& w, std::span<const std::string> a) {
+    registerConsoleCommand("get", "get PATH", 1, 3, [](World& w, std::span<const std::string> a) {
+        const std::vector<std::string> args(a.begin(), a.end());
+        if (pathArgs(args) != args.size()) return CommandResult::usage("usage: get PATH");
+        const std::string path = pathOf(args);
         std::string value, error;
-        if (!getPath(w, a[0], value, error)) return CommandResult::usage(error);
-        return CommandResult::ok(a[0] + " = " + value);
+        if (!getPath(w, path, value, error)) return CommandResult::usage(error);
+        return CommandResult::ok(path + " = " + value);
     });
     registerConsoleCommand("call", "call Component.operation | OBJECT:Component.operation", 1, 1,
                            [](World& w, std::span<const std::string> a) {
@@ -99,6 +114,7 @@ bool parseScript(const std::string& text, const std::string& file, Script& out, 
     int lineNo = 0;
     while (std::getline(in, line)) {
         ++lineNo;
+        if (!line.empty() && line.back() == '\r') line.pop_back();  // written on Windows
         std::string tokError;
         auto tokens = tokenize(line, tokError);
         const std::string where = file + ":" + std::to_string(lineNo);
@@ -110,7 +126,8 @@ bool parseScript(const std::string& text, const std::string& file, Script& out, 
         ScriptCommand c{tokens[0], {tokens.begin() + 1, tokens.end()}, file, lineNo};
         const int n = int(c.args.size());
         if (const RunnerCommand* rc = runnerCommand(c.name)) {
-            if (!arityFits(n, rc->minArgs, rc->maxArgs)) {
+            const int extra = rc->maxArgs < 0 ? int(pathArgs(c.args)) - 1 : 0;  // a longer PATH
+            if (!arityFits(n - extra, rc->minArgs, rc->maxArgs)) {
                 error = where + ": usage: " + rc->usage;
                 return false;
             }
@@ -129,45 +146,80 @@ bool parseScript(const std::string& text, const std::string& file, Script& out, 
 }
 
 bool loadScriptFile(const std::string& path, Script& out, std::string& error) {
-    std::ifstream in(path);
-    if (!in) {
-        error = path + ": cannot read script";
+    constexpr std::uintmax_t kMaxScriptBytes = 4u << 20;
+    std::string text, why;
+    if (!readTextFile(path, kMaxScriptBytes, text, why)) {
+        error = path + ": cannot read script (" + why + ")";
         return false;
     }
-    std::stringstream buf;
-    buf << in.rdbuf();
-    return parseScript(buf.str(), path, out, error);
+    return parseScript(text, path, out, error);
 }
 
 ScriptRunner::ScriptRunner(World& world, Script script, std::ostream& out)
-    : world_(world), script_(std::move(script)), out_(out) {
+    : world_(world), script_(std::move(script)), out_(out), missingSeen_(world.missingReferences().size()) {
     registerBuiltinConsoleCommands();
 }
 
+// A missing reference fails the script unless the script said it shows that one handled.
+bool ScriptRunner::checkMissingReferences() {
+    const auto& reports = world_.missingReferences();
+    for (; missingSeen_ < reports.size(); ++missingSeen_) {
+        const World::MissingReport& r = reports[missingSeen_];
+        auto expected = std::find_if(expectedMissing_.begin(), expectedMissing_.end(), [&](const ExpectedMissing& e) {
+            return e.component == r.component && (e.field.empty() || e.field == r.field);
+        });
+        if (expected != expectedMissing_.end()) {
+            expected->seen = true;
+            continue;
+        }
+        const std::string at = waiting_ && waiting_->command ? waiting_->command->where()
+                               : next_ > 0                   ? script_.commands[next_ - 1].where()
+                                                             : std::string("script");
+        fail(1, at + ": " + r.text() + " (component " + r.component + ", field " +
+                    (r.field.empty() ? std::string("unknown") : r.field) + ", object '" + r.object + "')");
+        return false;
+    }
+    return true;
+}
+
+bool ScriptRunner::checkExpectedMissingSeen() {
+    for (const ExpectedMissing& e : expectedMissing_)
+        if (!e.seen) {
+            fail(1, e.where + ": expected a missing reference of " + e.component + (e.field.empty() ? "" : "." + e.field) +
+                        ", none was reported");
+            return false;
+        }
+    return true;
+}
+
 void ScriptRunner::fail(int code, const std::string& message) {
-    out_ << message << std::endl;
+    out_ << escapeControls(message) << std::endl;
     exitCode_ = code;
     finished_ = true;
 }
 
 bool ScriptRunner::checkUntil(const ScriptCommand& c, bool& holds) {
+    const std::size_t n = pathArgs(c.args);
+    const std::string path = pathOf(c.args);
     std::string actual, error;
-    if (!getPath(world_, c.args[0], actual, error)) {
+    if (!getPath(world_, path, actual, error)) {
         fail(2, c.where() + ": " + error);
         return false;
     }
-    const std::string wanted = joinTokens(std::span<const std::string>(c.args).subspan(2, c.args.size() - 3));
-    if (!compareValues(actual, c.args[1], wanted, holds, error)) {
+    const std::string& op = c.args[n];
+    const std::string wanted = joinTokens(std::span<const std::string>(c.args).subspan(n + 1, c.args.size() - n - 2));
+    if (!compareValues(actual, op, wanted, holds, error)) {
         fail(2, c.where() + ": " + error);
         return false;
     }
     if (!holds && world_.time.unscaledTime >= waiting_->deadline - 1e-5f)
-        fail(1, c.where() + ": expected " + c.args[0] + " " + c.args[1] + " " + wanted + ", got " + actual);
+        fail(1, c.where() + ": expected " + path + " " + op + " " + wanted + ", got " + actual);
     return !finished_;
 }
 
 bool ScriptRunner::advance() {
     if (finished_) return false;
+    if (!checkMissingReferences()) return false;
     if (waiting_) {
         Waiting& w = *waiting_;
         if (w.kind == Waiting::Frames) {
@@ -184,8 +236,10 @@ bool ScriptRunner::advance() {
     while (next_ < script_.commands.size()) {
         const ScriptCommand& c = script_.commands[next_++];
         if (!execute(c)) return false;
+        if (!checkMissingReferences()) return false;
         if (waiting_) return true;
     }
+    if (!checkExpectedMissingSeen()) return false;
     finished_ = true;
     return false;
 }
@@ -200,27 +254,38 @@ bool ScriptRunner::execute(const ScriptCommand& c) {
         }
         if (c.name == "wait") {
             if (n > 0) waiting_ = Waiting{Waiting::Seconds, 0, world_.time.unscaledTime + n, &c};
-        } else if (int(n) > 0) {
-            waiting_ = Waiting{Waiting::Frames, int(n), 0, &c};
+        } else if (n >= 1) {
+            // Whole frames; far more than any run plays still waits to the end.
+            const long long frames = n < 1e15f ? (long long)n : (long long)1e15;
+            waiting_ = Waiting{Waiting::Frames, frames, 0, &c};
         }
         return true;
     }
     if (c.name == "expect") {
+        const std::size_t n = pathArgs(c.args);
+        const std::string path = pathOf(c.args);
         std::string actual, error;
-        if (!getPath(world_, c.args[0], actual, error)) {
+        if (!getPath(world_, path, actual, error)) {
             fail(2, where + ": " + error);
             return false;
         }
-        const std::string wanted = joinTokens(std::span<const std::string>(c.args).subspan(2));
+        const std::string& op = c.args[n];
+        const std::string wanted = joinTokens(std::span<const std::string>(c.args).subspan(n + 1));
         bool holds = false;
-        if (!compareValues(actual, c.args[1], wanted, holds, error)) {
+        if (!compareValues(actual, op, wanted, holds, error)) {
             fail(2, where + ": " + error);
             return false;
         }
         if (!holds) {
-            fail(1, where + ": expected " + c.args[0] + " " + c.args[1] + " " + wanted + ", got " + actual);
+            fail(1, where + ": expected " + path + " " + op + " " + wanted + ", got " + actual);
             return false;
         }
+        return true;
+    }
+    if (c.name == "expect-missing-reference") {
+        const std::string& what = c.args[0];
+        const auto dot = what.find('.');
+        expectedMissing_.push_back({what.substr(0, dot), dot == std::string::npos ? "" : what.substr(dot + 1), where});
         return true;
     }
     if (c.name == "wait-until") {
@@ -245,7 +310,7 @@ bool ScriptRunner::execute(const ScriptCommand& c) {
         fail(int(r.status), where + ": " + r.message);
         return false;
     }
-    if (!r.message.empty()) out_ << r.message << std::endl;
+    if (!r.message.empty()) out_ << escapeControls(r.message) << std::endl;
     if (r.waitFrames > 0) waiting_ = Waiting{Waiting::Frames, r.waitFrames, 0, &c};
     return true;
 }

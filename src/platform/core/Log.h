@@ -7,7 +7,12 @@
 
 namespace vt {
 
+// Writes one line; control bytes in it (which would move the cursor, clear the
+// screen or retitle the terminal) go out escaped as \xNN.
 void logLine(std::string_view line);
+
+// text with every control byte (and DEL) written as \xNN.
+std::string escapeControls(std::string_view text);
 
 // log("opened ", name, " after ", t, " s")
 template <class... Args>

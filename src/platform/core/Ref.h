@@ -1,16 +1,26 @@
 #pragma once
 // Handles to objects and components that go null when the target is destroyed.
 // Using a null handle throws MissingReference; the engine catches it at the
-// callback or sequence boundary, logs it once per place, and the game goes on.
+// callback or sequence boundary, logs it once per place (naming the field the
+// handle is, when it is a registered one), and the game goes on.
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <typeinfo>
 
 namespace vt {
 
+// what() reads "missing reference: " and the description the thrower gave.
 class MissingReference : public std::runtime_error {
 public:
-    explicit MissingReference(const std::string& what) : std::runtime_error(what) {}
+    explicit MissingReference(std::string_view what, const void* handle = nullptr)
+        : std::runtime_error("missing reference: " + std::string(what)), handle_(handle) {}
+    // The Ref that was followed, when a Ref threw; the engine finds its field name from it.
+    const void* handle() const { return handle_; }
+
+private:
+    const void* handle_;
 };
 
 // Shared by an object or component and every handle to it.
@@ -32,7 +42,9 @@ private:
     std::shared_ptr<LifeToken> token_;
 };
 
-[[noreturn]] void throwMissingReference(const char* typeName);
+[[noreturn]] void throwMissingReference(std::string_view what, const void* handle = nullptr);
+// "EnemyAIVettra" for a registered component type, "object" for Object.
+std::string referenceTypeName(const std::type_info& type);
 
 template <class T>
 class Ref {
@@ -51,7 +63,7 @@ public:
     explicit operator bool() const { return valid(); }
     T* tryGet() const { return valid() ? ptr_ : nullptr; }
     T* get() const {
-        if (!valid()) throwMissingReference(typeid(T).name());
+        if (!valid()) throwMissingReference(referenceTypeName(typeid(T)) + " not set", this);
         return ptr_;
     }
     T* operator->() const { return get(); }
@@ -66,5 +78,13 @@ private:
     T* ptr_ = nullptr;
     std::shared_ptr<LifeToken> token_;
 };
+
+// The component or object a lookup found, or MissingReference with what was looked for:
+//   Animation& anim = need(holder->get<Animation>(), "Animation on playerBedAnim");
+template <class T>
+T& need(T* p, std::string_view what) {
+    if (!p) throwMissingReference(what);
+    return *p;
+}
 
 }  // namespace vt

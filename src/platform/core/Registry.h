@@ -28,6 +28,8 @@ struct FieldInfo {
     std::string typeName;
     bool required = false;
     bool reference = false;
+    bool readOnly = false;     // a value worked out by the component (the console reads it; scenes cannot set it)
+    std::string optionalWhy;   // for a reference that may stay unset: what the component does without it
     // Parse tokens into the field of c; returns an error message or "".
     std::function<std::string(Component& c, std::span<const std::string>, ParseContext&)> parse;
     std::function<std::string(const Component& c)> format;
@@ -92,6 +94,13 @@ public:
         f_.required = true;
         return *this;
     }
+    // A reference the component manages without: why, and what it does then
+    // ("a scene without the teddy music plays none"). Every reference field is
+    // either required or optional.
+    FieldBuilder& optional(const char* why) {
+        f_.optionalWhy = why;
+        return *this;
+    }
 
 private:
     FieldInfo& f_;
@@ -118,6 +127,25 @@ public:
         f.address = [member](Component& c) -> void* { return &(static_cast<C&>(c).*member); };
         t_.fields.push_back(std::move(f));
         return FieldBuilder<C>(t_.fields.back());
+    }
+
+    // A value the component works out (NavMeshAgent.remainingDistance): readable
+    // by the console and by name, never written.
+    template <class F, class Base>
+    void reading(const char* name, F (Base::*getter)() const) {
+        static_assert(std::is_base_of_v<Base, C>);
+        using V = std::remove_cvref_t<F>;
+        FieldInfo f;
+        f.name = name;
+        f.typeName = FieldTraits<V>::name();
+        f.readOnly = true;
+        f.parse = [](Component&, std::span<const std::string>, ParseContext&) -> std::string {
+            return "is worked out by the component and cannot be set";
+        };
+        f.format = [getter](const Component& c) { return FieldTraits<V>::format((static_cast<const C&>(c).*getter)()); };
+        f.isSet = [](const Component&) { return true; };
+        f.target = [](const Component&) -> Object* { return nullptr; };
+        t_.fields.push_back(std::move(f));
     }
 
     template <class Base>

@@ -4,7 +4,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/core/AssetPath.h"
 #include "platform/core/FieldTraits.h"
+#include "platform/core/Log.h"
 #include "platform/core/Registry.h"
 #include "platform/core/Tokenize.h"
 #include "platform/core/World.h"
@@ -14,7 +16,7 @@ namespace vt {
 std::string LoadError::text() const {
     std::string s = file;
     if (line > 0) s += ":" + std::to_string(line);
-    return s + ": " + message;
+    return escapeControls(s + ": " + message);
 }
 
 // ---------------------------------------------------------------- parsing
@@ -28,6 +30,12 @@ struct RawLine {
     std::vector<RawLine> children;
 };
 
+// A scene part larger than this is not one of ours.
+constexpr std::uintmax_t kMaxSceneFileBytes = 4u << 20;
+
+// Deeper blocks than this are refused: reading and building walk them recursively.
+constexpr std::size_t kMaxNesting = 64;
+
 bool opensBlock(const std::string& key) {
     return key == "object" || key == "use" || key == "edit" || key == "component" || key == "template";
 }
@@ -39,6 +47,7 @@ std::vector<RawLine> readLines(std::string_view text, const std::string& file, s
     std::istringstream in{std::string(text)};
     std::string lineText;
     int lineNo = 0;
+    bool tooDeep = false;
     while (std::getline(in, lineText)) {
         ++lineNo;
         if (!lineText.empty() && lineText.back() == '\r') lineText.pop_back();
@@ -62,6 +71,12 @@ std::vector<RawLine> readLines(std::string_view text, const std::string& file, s
         std::vector<RawLine>& into = stack.empty() ? top : stack.back()->children;
         if (!stack.empty() && !opensBlock(stack.back()->tokens[0])) {
             errors.push_back({file, lineNo, "'" + stack.back()->tokens[0] + "' cannot have indented lines below it"});
+            continue;
+        }
+        if (stack.size() >= kMaxNesting) {
+            if (!tooDeep)
+                errors.push_back({file, lineNo, "blocks nest deeper than " + std::to_string(kMaxNesting) + " levels"});
+            tooDeep = true;
             continue;
         }
         into.push_back(std::move(raw));
@@ -194,19 +209,23 @@ std::filesystem::path SceneLibrary::scenePath(std::string_view name) const {
 }
 
 const SceneFile* SceneLibrary::readFile(const std::filesystem::path& path, std::string name,
-                                        std::vector<LoadError>& errors) {
+                                        std::vector<LoadError>& errors, bool insideAssets) {
     const std::string key = path.lexically_normal().string();
     if (auto it = files_.find(key); it != files_.end()) return it->second.get();
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        errors.push_back({path.string(), 0, "cannot read file"});
+    if (insideAssets && !isInsideFolder(path, assetsDir_) &&
+        std::none_of(extraFolders_.begin(), extraFolders_.end(),
+                     [&](const std::filesystem::path& d) { return isInsideFolder(path, d); })) {
+        errors.push_back({path.string(), 0, "is outside the assets folder " + assetsDir_.string()});
         return nullptr;
     }
-    std::stringstream buf;
-    buf << in.rdbuf();
+    std::string text, readError;
+    if (!readTextFile(path, kMaxSceneFileBytes, text, readError)) {
+        errors.push_back({path.string(), 0, readError});
+        return nullptr;
+    }
     auto f = std::make_unique<SceneFile>();
     f->name = std::move(name);
-    parseSceneText(buf.str(), path.string(), *f, errors);
+    parseSceneText(text, path.string(), *f, errors);
     SceneFile* raw = f.get();
     files_[key] = std::move(f);
     indexTemplates(*raw);
@@ -218,9 +237,10 @@ const SceneFile* SceneLibrary::readFile(const std::filesystem::path& path, std::
             continue;
         }
         std::vector<LoadError> incErrors;
-        const SceneFile* part = readFile(incPath, incPath.stem().string(), incErrors);
+        const SceneFile* part = readFile(incPath, incPath.stem().string(), incErrors, true);
         if (!part && !incErrors.empty() && incErrors.back().line == 0)
-            incErrors.back() = {path.string(), inc.line, "cannot read included file '" + inc.args[0] + "'"};
+            incErrors.back() = {path.string(), inc.line,
+                                "cannot read included file '" + inc.args[0] + "': " + incErrors.back().message};
         errors.insert(errors.end(), incErrors.begin(), incErrors.end());
         if (part) raw->included.push_back(part);
     }
@@ -233,19 +253,25 @@ void SceneLibrary::indexTemplates(const SceneFile& f) {
 }
 
 const SceneFile* SceneLibrary::scene(std::string_view name, std::vector<LoadError>& errors) {
-    return readFile(scenePath(name), std::string(name), errors);
+    if (!isSafeRelativeName(name)) {
+        errors.push_back({std::string(name), 0, "is not a scene name (scenes live in " +
+                                                    (assetsDir_ / "scenes").string() + ")"});
+        return nullptr;
+    }
+    return readFile(scenePath(name), std::string(name), errors, true);
 }
 
 const SceneFile* SceneLibrary::file(const std::filesystem::path& path, std::vector<LoadError>& errors) {
-    return readFile(path, path.stem().string(), errors);
+    return readFile(path, path.stem().string(), errors, false);
 }
 
 const Template* SceneLibrary::findTemplate(std::string_view name, std::vector<LoadError>* errors) {
     if (auto it = templates_.find(name); it != templates_.end()) return it->second;
+    if (!isSafeRelativeName(name)) return nullptr;
     const auto path = assetsDir_ / "scenes" / "templates" / (std::string(name) + ".tpl");
     if (!std::filesystem::exists(path)) return nullptr;
     std::vector<LoadError> local;
-    readFile(path, std::string(name), errors ? *errors : local);
+    readFile(path, std::string(name), errors ? *errors : local, true);
     for (auto& e : local) log(e.text());
     auto it = templates_.find(name);
     return it == templates_.end() ? nullptr : it->second;
@@ -273,6 +299,10 @@ struct Builder {
     };
     std::vector<Made> made;
     int depth = 0;
+    std::vector<const Template*> using_;  // templates being built, innermost last
+    std::size_t maxObjects = BuildOptions{}.maxObjects;
+    std::size_t objectsBuilt = 0;
+    bool tooMany = false;
 
     void error(const std::string& file, int line, std::string msg) { errors.push_back({file, line, std::move(msg)}); }
 
@@ -354,6 +384,14 @@ struct Builder {
             return nullptr;
         }
         Object* o = nullptr;
+        if (node.kind != ObjectNode::Kind::Edit && ++objectsBuilt > maxObjects) {
+            --depth;
+            if (!tooMany)
+                error(node.file, node.line,
+                      "the scene builds more than " + std::to_string(maxObjects) + " objects; stopped here");
+            tooMany = true;
+            return nullptr;
+        }
         switch (node.kind) {
             case ObjectNode::Kind::Object:
                 o = world.create(node.name, parent);
@@ -367,7 +405,14 @@ struct Builder {
                     error(node.file, node.line, "unknown template '" + node.name + "'");
                     break;
                 }
+                if (std::find(using_.begin(), using_.end(), tpl) != using_.end()) {
+                    error(node.file, node.line, "template " + node.name + " uses itself");
+                    break;
+                }
+                --objectsBuilt;  // the template's root is counted as it is built
+                using_.push_back(tpl);
                 o = build(tpl->root, parent);
+                using_.pop_back();
                 if (!o) break;
                 if (!node.rename.empty()) o->setName(node.rename);
                 applyBody(*o, node, true);
@@ -421,6 +466,7 @@ std::vector<LoadError> buildScene(World& world, const SceneFile& scene, BuildOpt
     {
         World::LoadGuard guard(world);
         Builder b{world, errors, {}, {}};
+        b.maxObjects = options.maxObjects;
         buildRoots(b, scene, roots);
         b.finish();
     }
@@ -435,6 +481,8 @@ Object* buildTemplate(World& world, const Template& tpl, Object* parent, std::ve
     {
         World::LoadGuard guard(world);
         Builder b{world, errors, {}, {}};
+        b.maxObjects = options.maxObjects;
+        b.using_.push_back(&tpl);
         o = b.build(tpl.root, parent);
         b.finish();
     }

@@ -20,7 +20,7 @@
 //
 // A scene can be split into parts: `include house/yard.part` at the top level
 // brings in another file's objects and templates (the path is relative to the
-// including file).
+// including file and must stay inside the assets folder).
 //
 // Object properties: tag, layer, active, static, pos, rot (Euler degrees), scale.
 // Field values are checked against the registry; references are object paths.
@@ -101,9 +101,13 @@ public:
     const Template* findTemplate(std::string_view name, std::vector<LoadError>* errors = nullptr);
     // Registers a template made in code (tests, tools).
     const Template* addTemplate(std::unique_ptr<Template> t);
+    // Lets includes read from another folder besides the assets (a test's
+    // fixtures that bring in the game's own templates).
+    void allowFolder(std::filesystem::path folder) { extraFolders_.push_back(std::move(folder)); }
 
 private:
-    const SceneFile* readFile(const std::filesystem::path& path, std::string name, std::vector<LoadError>& errors);
+    const SceneFile* readFile(const std::filesystem::path& path, std::string name, std::vector<LoadError>& errors,
+                              bool insideAssets);
 
     void indexTemplates(const SceneFile& f);
 
@@ -114,10 +118,13 @@ private:
     std::map<std::string, const Template*, std::less<>> templates_;
     std::vector<std::unique_ptr<Template>> ownTemplates_;
     std::vector<std::string> reading_;  // files being read, to catch include cycles
+    std::vector<std::filesystem::path> extraFolders_;
 };
 
 struct BuildOptions {
     bool activate = true;  // send awake/onEnable when done (the checker does not)
+    // However templates combine, one build makes no more objects than this.
+    std::size_t maxObjects = 200000;
 };
 
 // Builds every root of a scene file into the world; returns the problems found.

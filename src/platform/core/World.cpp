@@ -257,9 +257,54 @@ void World::reportError(const Component& c, std::string_view place, std::string_
         log(key, " on '", c.object_ ? c.object_->path() : "?", "': ", what);
 }
 
-void throwMissingReference(const char* typeName) {
-    (void)typeName;
-    throw MissingReference("missing reference");
+void World::reportError(const Component& c, std::string_view place, const std::exception& e) {
+    const auto* missing = dynamic_cast<const MissingReference*>(&e);
+    if (!missing) {
+        reportError(c, place, e.what());
+        return;
+    }
+    const FieldOwner owner = referenceField(c, missing->handle());
+    const Component& holder = owner.component ? *owner.component : c;
+    MissingReport report{holder.typeName(), owner.field, holder.object_ ? holder.object_->path() : "?", e.what()};
+    if (owner.component && owner.component != &c)
+        report.what += " (followed by " + c.typeName() + " on '" + (c.object_ ? c.object_->path() : "?") + "')";
+    const std::string key = c.typeName() + "." + std::string(place) + "|" + report.field + "|" + e.what();
+    if (!reportedPlaces_.insert(key).second) return;
+    log(report.text());
+    missingReferences_.push_back(std::move(report));
+}
+
+World::FieldOwner World::referenceField(const Component& c, const void* handle) const {
+    if (!handle) return {};
+    auto fieldOf = [handle](const Component& x) -> std::string {
+        if (!x.type()) return {};
+        for (const FieldInfo& f : x.type()->fields)
+            if (f.reference && f.address(const_cast<Component&>(x)) == handle) return f.name;
+        return {};
+    };
+    if (std::string f = fieldOf(c); !f.empty()) return {&c, f};
+    for (const auto& o : objects_)
+        for (const auto& x : o->components_)
+            if (std::string f = fieldOf(*x); !f.empty()) return {x.get(), f};
+    return {};
+}
+
+std::string World::MissingReport::text() const {
+    return component + (field.empty() ? "" : "." + field) + " on '" + object + "': " + what;
+}
+
+bool World::firstTime(std::string_view line) {
+    if (saidOnce_.contains(line)) return false;
+    saidOnce_.emplace(line);
+    return true;
+}
+
+void throwMissingReference(std::string_view what, const void* handle) { throw MissingReference(what, handle); }
+
+std::string referenceTypeName(const std::type_info& type) {
+    if (type == typeid(Object)) return "object";
+    const ComponentType* t = Registry::instance().byType(std::type_index(type));
+    return t ? t->name : type.name();
 }
 
 // ---------------------------------------------------------------- sequences
@@ -297,7 +342,7 @@ void World::finishRun(Run& run) {
         try {
             std::rethrow_exception(err);
         } catch (const std::exception& e) {
-            if (run.owner) reportError(*run.owner, run.place, e.what());
+            if (run.owner) reportError(*run.owner, run.place, e);
         }
     }
     run.stopped = true;
@@ -330,7 +375,7 @@ void World::runSequences() {
             try {
                 ready = r.wait.poll();
             } catch (const std::exception& e) {
-                reportError(*r.owner, r.place, e.what());
+                reportError(*r.owner, r.place, e);
                 r.stopped = true;
                 continue;
             }
@@ -360,7 +405,7 @@ void World::runList(std::vector<Component*>& list, const char* name, Hook hook) 
         try {
             hook(*c);
         } catch (const std::exception& e) {
-            reportError(*c, name, e.what());
+            reportError(*c, name, e);
         }
     }
 }

@@ -122,11 +122,23 @@ public:
         try {
             f();
         } catch (const std::exception& e) {
-            reportError(c, hook, e.what());
+            reportError(c, hook, e);
         }
     }
     void reportError(const Component& c, std::string_view place, std::string_view what);
+    void reportError(const Component& c, std::string_view place, const std::exception& e);
     std::size_t errorsReported() const { return reportedPlaces_.size(); }
+
+    // A missing reference that ended a callback or a sequence: the component's
+    // type, the reference field when one is known, the object and the message.
+    struct MissingReport {
+        std::string component, field, object, what;
+        std::string text() const;  // "EnemyAIVettra.vettraEye on 'VettraParent/Vettra': missing reference: ..."
+    };
+    const std::vector<MissingReport>& missingReferences() const { return missingReferences_; }
+
+    // True the first time a line is asked about in this world: for messages said once.
+    bool firstTime(std::string_view line);
 
     // --- sequences (used by Component)
     SequenceId startSequence(Component& owner, Sequence seq, std::string place);
@@ -174,6 +186,12 @@ private:
     Object* lookup(std::string_view nameOrPath, bool includeInactive) const;
     void sendActivation(Object& o, bool active);
     void markStartsDirty() { startsDirty_ = true; }
+    // The registered reference field that is the handle, on c or else anywhere in the world.
+    struct FieldOwner {
+        const Component* component = nullptr;
+        std::string field;
+    };
+    FieldOwner referenceField(const Component& c, const void* handle) const;
 
     std::vector<std::unique_ptr<Object>> objects_;
     std::unordered_map<std::string, std::vector<Object*>> byName_;
@@ -194,6 +212,8 @@ private:
     float fixedAccumulator_ = 0;
     int loading_ = 0;
     std::set<std::string> reportedPlaces_;
+    std::vector<MissingReport> missingReferences_;
+    std::set<std::string, std::less<>> saidOnce_;
 };
 
 // Clock shortcuts for component code.

@@ -3,13 +3,12 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <vector>
 
-// Static copies so that another library of ours may carry its own.
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_NO_HDR
-#define STBI_NO_LINEAR
+#include <spng.h>
+
+// stb_image_write for screenshots and maps only: pictures are read with libspng.
 #define STB_IMAGE_WRITE_STATIC
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #pragma GCC diagnostic push
@@ -17,44 +16,83 @@
 #pragma GCC diagnostic ignored "-Wunused-function"
 #pragma GCC diagnostic ignored "-Wsign-compare"
 #pragma GCC diagnostic ignored "-Wunused-but-set-variable"
-#include <stb_image.h>
 #include <stb_image_write.h>
 #pragma GCC diagnostic pop
 
 namespace vt {
+
+namespace {
+
+constexpr std::uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+
+struct SpngFree {
+    void operator()(spng_ctx* ctx) const { spng_ctx_free(ctx); }
+};
+
+std::string spngError(const char* what, int code) { return std::string(what) + ": " + spng_strerror(code); }
+
+}  // namespace
 
 bool decodeImage(std::span<const std::uint8_t> bytes, const ImageLimits& limits, GuiImage& out, std::string& error) {
     if (bytes.empty()) {
         error = "no image data";
         return false;
     }
-    if (bytes.size() > limits.maxBytes || bytes.size() > std::size_t(INT32_MAX)) {
+    if (bytes.size() > limits.maxBytes) {
         error = "image data too large (" + std::to_string(bytes.size()) + " bytes, limit " +
                 std::to_string(limits.maxBytes) + ")";
         return false;
     }
-    const int len = int(bytes.size());
-    int w = 0, h = 0, channels = 0;
-    if (!stbi_info_from_memory(bytes.data(), len, &w, &h, &channels)) {
-        error = std::string("not a readable image: ") + stbi_failure_reason();
+    if (bytes.size() < sizeof kPngSignature || std::memcmp(bytes.data(), kPngSignature, sizeof kPngSignature) != 0) {
+        error = "not a PNG image";
         return false;
     }
+    std::unique_ptr<spng_ctx, SpngFree> ctx(spng_ctx_new(0));
+    if (!ctx) {
+        error = "out of memory";
+        return false;
+    }
+    // Ancillary chunks (text, profiles) are skipped past a small cache so that
+    // a picture cannot ask for more memory than its pixels.
+    spng_set_chunk_limits(ctx.get(), limits.maxBytes, 1u << 20);
+    spng_set_image_limits(ctx.get(), std::uint32_t(limits.maxDimension), std::uint32_t(limits.maxDimension));
+    if (int rc = spng_set_png_buffer(ctx.get(), bytes.data(), bytes.size())) {
+        error = spngError("not a readable image", rc);
+        return false;
+    }
+    spng_ihdr ihdr{};
+    if (int rc = spng_get_ihdr(ctx.get(), &ihdr)) {
+        if (rc == SPNG_EWIDTH || rc == SPNG_EHEIGHT || rc == SPNG_EUSER_WIDTH || rc == SPNG_EUSER_HEIGHT)
+            error = "image exceeds the limit of " + std::to_string(limits.maxDimension) + "x" +
+                    std::to_string(limits.maxDimension);
+        else
+            error = spngError("not a readable image", rc);
+        return false;
+    }
+    const long long w = ihdr.width, h = ihdr.height;
     if (w <= 0 || h <= 0 || w > limits.maxDimension || h > limits.maxDimension) {
         error = "image " + std::to_string(w) + "x" + std::to_string(h) + " exceeds the limit of " +
                 std::to_string(limits.maxDimension) + "x" + std::to_string(limits.maxDimension);
         return false;
     }
-    stbi_set_flip_vertically_on_load_thread(1);
-    unsigned char* pixels = stbi_load_from_memory(bytes.data(), len, &w, &h, &channels, 4);
-    if (!pixels) {
-        error = std::string("image decoding failed: ") + stbi_failure_reason();
+    std::size_t size = 0;
+    if (int rc = spng_decoded_image_size(ctx.get(), SPNG_FMT_RGBA8, &size); rc || size != std::size_t(w * h * 4)) {
+        error = spngError("image decoding failed", rc ? rc : SPNG_EOVERFLOW);
         return false;
     }
-    out.width = w;
-    out.height = h;
-    out.rgba.assign(pixels, pixels + std::size_t(w) * std::size_t(h) * 4);
+    std::vector<std::uint8_t> pixels(size);
+    if (int rc = spng_decode_image(ctx.get(), pixels.data(), size, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS)) {
+        error = spngError("image decoding failed", rc);
+        return false;
+    }
+    // Rows bottom-up, as GL reads them.
+    const std::size_t row = std::size_t(w) * 4;
+    out.rgba.resize(size);
+    for (long long y = 0; y < h; ++y)
+        std::memcpy(out.rgba.data() + std::size_t(h - 1 - y) * row, pixels.data() + std::size_t(y) * row, row);
+    out.width = int(w);
+    out.height = int(h);
     ++out.version;
-    stbi_image_free(pixels);
     return true;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// Picture decoding and PNG writing (stb_image / stb_image_write), with limits
-// checked from the header before any pixel is decoded.
+// PNG decoding (libspng) and writing (stb_image_write), with limits checked
+// from the header before any pixel is decoded.
 #include <cstdint>
 #include <filesystem>
 #include <span>
@@ -15,7 +15,8 @@ struct ImageLimits {
     std::size_t maxBytes = 16u << 20;  // encoded input
 };
 
-// Decodes PNG/JPEG/… bytes to RGBA8 with rows bottom-up (ready for GL).
+// Decodes PNG bytes (nothing else: the signature is checked first) to RGBA8
+// with rows bottom-up (ready for GL).
 bool decodeImage(std::span<const std::uint8_t> bytes, const ImageLimits& limits, GuiImage& out, std::string& error);
 bool loadImageFile(const std::filesystem::path& file, const ImageLimits& limits, GuiImage& out, std::string& error);
 // Writes RGBA8 pixels whose rows run bottom-up (as glReadPixels gives them).

@@ -26,6 +26,9 @@ VT_COMPONENT(NavMeshAgent) {
     d.field("autoBraking", &NavMeshAgent::autoBraking);
     d.field("updateRotation", &NavMeshAgent::updateRotation);
     d.field("isStopped", &NavMeshAgent::isStopped);
+    d.reading("remainingDistance", &NavMeshAgent::remainingDistance);
+    d.reading("velocity", &NavMeshAgent::velocity);
+    d.reading("hasPath", &NavMeshAgent::hasPath);
     d.op("stop", &NavMeshAgent::stop);
     d.op("resume", &NavMeshAgent::resume);
     d.op("resetPath", &NavMeshAgent::resetPath);
@@ -61,10 +64,23 @@ struct NavMeshAgent::Follower {
     Follower() { corridor.init(kMaxPathPolys); }
     bool current(const NavMesh& m) const { return placed && mesh == &m && generation == m.generation(); }
 
+    // Where the agent stands: the corridor's point at the height of the
+    // polygon under it. The corridor keeps its old height whenever its point
+    // lies on a polygon's edge (Detour's height lookup wants it strictly
+    // inside), and string-pulled paths hug edges: up a slope the corridor's
+    // own height lags behind and the agent would walk under the surface.
+    Vec3 position(const NavMesh& m) const {
+        Vec3 p = toVec(corridor.getPos());
+        float closest[3];
+        if (dtStatusSucceed(m.query()->closestPointOnPoly(corridor.getFirstPoly(), &p.x, closest, nullptr)))
+            p.y = closest[1];
+        return p;
+    }
+
     // Corners ahead and the distance along them to the end.
     void measure(const NavMesh& m) {
         ncorners = corridor.findCorners(corners, cornerFlags, cornerPolys, kMaxCorners, m.query(), &m.filter());
-        Vec3 at = toVec(corridor.getPos());
+        Vec3 at = position(m);
         remaining = 0;
         for (int i = 0; i < ncorners; ++i) {
             const Vec3 c = toVec(&corners[i * 3]);
@@ -76,8 +92,8 @@ struct NavMeshAgent::Follower {
     }
 
     // The point `length` further along the corners.
-    Vec3 along(float length) const {
-        Vec3 at = toVec(corridor.getPos());
+    Vec3 along(const NavMesh& m, float length) const {
+        Vec3 at = position(m);
         for (int i = 0; i < ncorners; ++i) {
             const Vec3 c = toVec(&corners[i * 3]);
             const float seg = glm::distance(at, c);
@@ -184,10 +200,10 @@ void NavMeshAgent::step(const NavMesh& mesh, float dt) {
         f_->velocity = Vec3(0);
         return;
     }
-    const Vec3 from = toVec(f_->corridor.getPos());
-    const Vec3 to = f_->along(length);
+    const Vec3 from = f_->position(mesh);
+    const Vec3 to = f_->along(mesh, length);
     f_->corridor.movePosition(&to.x, mesh.query(), &mesh.filter());
-    const Vec3 now = toVec(f_->corridor.getPos());
+    const Vec3 now = f_->position(mesh);
     f_->velocity = (now - from) / dt;
     writeTransform(now);
     if (updateRotation) turnTowards(now - from, dt);
@@ -216,7 +232,9 @@ bool NavMeshAgent::isOnNavMesh() const {
 }
 
 Vec3 NavMeshAgent::nextPosition() const {
-    return f_->placed ? toVec(f_->corridor.getPos()) : object().position() - Vec3(0, baseOffset, 0);
+    if (!f_->placed) return object().position() - Vec3(0, baseOffset, 0);
+    const NavMesh* mesh = currentMesh();
+    return mesh && f_->current(*mesh) ? f_->position(*mesh) : toVec(f_->corridor.getPos());
 }
 
 bool NavMeshAgent::warp(Vec3 p) {

@@ -1,3 +1,4 @@
+#include "platform/core/AssetPath.h"
 #include "platform/core/Log.h"
 #include "platform/gui/Font.h"
 #include "platform/gui/Image.h"
@@ -21,7 +22,9 @@ int TextureCache::index(const std::string& name, bool forInterface) {
     if (auto it = byName_.find(key); it != byName_.end()) return it->second;
     GuiImage img;
     bool ok = makeProceduralTexture(name, img);
-    if (!ok) {
+    if (!ok && !isSafeRelativeName(name)) {
+        log("render: texture '", name, "' is not a name inside ", dir_.string(), "; drawing it white");
+    } else if (!ok) {
         std::filesystem::path file = dir_ / name;
         if (!file.has_extension()) file += ".png";
         std::string error;

@@ -197,6 +197,22 @@ TEST(audioClip, DecodesOggVorbisAndRejectsDamagedStreams) {
     }
 }
 
+TEST(audioClip, EmptyOggIsAnError) {
+    std::string error;
+    EXPECT_FALSE(AudioClip::load(test::dataDir() / "empty.ogg", error));
+    EXPECT_NE(error.find("empty.ogg"), std::string::npos) << error;
+}
+
+TEST(audioClip, HighRateClipsStopAtTheDecodedByteCap) {
+    // 90 s of mono at 192 kHz would decode to 33 MB.
+    std::string error;
+    auto clip = AudioClip::load(test::dataDir() / "long_192k.ogg", error);
+    ASSERT_TRUE(clip) << error;
+    EXPECT_EQ(clip->sampleRate(), 192000);
+    EXPECT_LE(clip->samples().size() * 2, std::size_t(32u << 20));
+    EXPECT_GT(clip->length(), 80.0f);
+}
+
 TEST(audioClip, FileErrorsNameTheFile) {
     std::string error;
     EXPECT_FALSE(AudioClip::named(test::assetsDir(), "no_such_sound", error));

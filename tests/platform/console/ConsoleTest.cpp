@@ -27,12 +27,18 @@ struct Lamp : Component {
         lit = !lit;
         ++switched;
     }
+    Ref<Object> shade;  // followed only by screw()
+    void screw() { shade->setName("screwed"); }
+    Vec3 glow() const { return {brightness, 0, 2 * brightness}; }
 };
 VT_COMPONENT(Lamp) {
     d.field("lit", &Lamp::lit);
     d.field("brightness", &Lamp::brightness);
     d.field("bulb", &Lamp::bulb);
+    d.field("shade", &Lamp::shade);
+    d.reading("glow", &Lamp::glow);
     d.op("toggle", &Lamp::toggle);
+    d.op("screw", &Lamp::screw);
 }
 
 struct ConsoleTest : ::testing::Test {
@@ -118,6 +124,60 @@ TEST_F(ConsoleTest, BadScriptsExitTwo) {
         EXPECT_EQ(run(c.script), 2) << c.script;
         EXPECT_NE(out.str().find(c.message), std::string::npos) << c.script << " printed: " << out.str();
     }
+}
+
+TEST_F(ConsoleTest, PartsOfValuesDistancesAndReadings) {
+    world.find("Lamp")->setPosition({3, 4, 0});
+    EXPECT_EQ(run("expect obj[Lamp].position.y > 3.5\n"
+                  "expect obj[Lamp].position.x == 3\n"
+                  "expect dist Hall Lamp == 5\n"
+                  "expect dist Lamp.bulb tag:light < 0.01\n"
+                  "wait-until dist Hall Lamp >= 5 1\n"
+                  "get dist Hall Lamp\n"
+                  "expect Lamp.glow == 0.5,0,1\n"
+                  "expect Lamp.glow.z >= 1\n"),
+              0)
+        << out.str();
+    EXPECT_NE(out.str().find("dist Hall Lamp = 5"), std::string::npos) << out.str();
+    struct Case {
+        const char *script, *message;
+    } bad[] = {
+        {"expect obj[Lamp].position.q == 1\n", "unknown object attribute 'position.q'"},
+        {"expect Lamp.lit.x == 1\n", "Lamp has no field 'lit.x'"},
+        {"expect dist Hall Ghost < 1\n", "no object 'Ghost'"},
+        {"expect dist Hall < 1\n", "usage: expect PATH OP VALUE"},
+        {"set Lamp.glow 1,2,3\n", "Lamp.glow: is worked out by the component and cannot be set"},
+    };
+    for (const Case& c : bad) {
+        out.str("");
+        EXPECT_EQ(run(c.script), 2) << c.script;
+        EXPECT_NE(out.str().find(c.message), std::string::npos) << c.script << " printed: " << out.str();
+    }
+}
+
+TEST_F(ConsoleTest, AMissingReferenceFailsTheScriptUnlessItIsExpected) {
+    EXPECT_EQ(run("frames 2\ncall Lamp.screw\nframes 2\nexpect Lamp.lit == false\n"), 1);
+    EXPECT_NE(out.str().find("t.vts:2: Lamp.shade on 'Hall/Lamp': missing reference: object not set (component "
+                             "Lamp, field shade, object 'Hall/Lamp')"),
+              std::string::npos)
+        << out.str();
+
+    World fresh;
+    fresh.create("Lamp")->add<Lamp>();
+    const auto runIn = [&](const std::string& text) {
+        Script sc;
+        std::string error;
+        EXPECT_TRUE(parseScript(text, "t.vts", sc, error)) << error;
+        ScriptRunner r(fresh, std::move(sc), out);
+        while (r.advance()) fresh.frame(1.0f / 60);
+        return r.exitCode();
+    };
+    out.str("");
+    EXPECT_EQ(runIn("expect-missing-reference Lamp.shade\ncall Lamp.screw\nframes 2\n"), 0) << out.str();
+    EXPECT_EQ(runIn("expect-missing-reference Lamp.bulb\nframes 2\n"), 1);
+    EXPECT_NE(out.str().find("t.vts:1: expected a missing reference of Lamp.bulb, none was reported"),
+              std::string::npos)
+        << out.str();
 }
 
 TEST_F(ConsoleTest, ComparisonsByValueKind) {

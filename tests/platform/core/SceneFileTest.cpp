@@ -218,3 +218,68 @@ TEST_F(SceneFileTest, IncludedPartsBuildIntoOneScene) {
     ASSERT_EQ(loopErrors.size(), 1u);
     EXPECT_NE(loopErrors[0].text().find("includes itself"), std::string::npos) << loopErrors[0].text();
 }
+
+namespace {
+std::string fixture(const std::string& name) {
+    std::ifstream in(std::string(VETTRA_SOURCE_DIR) + "/tests/platform/core/fixtures/" + name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+}  // namespace
+
+TEST_F(SceneFileTest, TemplateThatUsesItselfIsRefusedByName) {
+    const std::string f = (dir / "scenes/Check.scene").string();
+    const auto errors = check(fixture("template-uses-itself.scene"));
+    const std::vector<std::string> want = {f + ":2: template T uses itself", f + ":3: template T uses itself"};
+    EXPECT_EQ(errors, want);
+}
+
+TEST_F(SceneFileTest, TemplatesThatMultiplyStopAtTheObjectCap) {
+    write("scenes/Scene.scene", fixture("templates-double-twenty-times.scene"));
+    World world(dir);
+    std::vector<LoadError> errors;
+    const SceneFile* scene = world.scenes().scene("Scene", errors);
+    ASSERT_TRUE(scene);
+    BuildOptions options;
+    options.maxObjects = 1000;
+    errors = buildScene(world, *scene, options);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].text().find("more than 1000 objects"), std::string::npos) << errors[0].text();
+    EXPECT_LE(world.objects().size(), 1000u);
+}
+
+TEST_F(SceneFileTest, IncludesAndScenesStayInsideTheAssetsAsRegularFiles) {
+    const std::string f = (dir / "scenes/Check.scene").string();
+    struct Case {
+        const char* fixture;
+        const char* says;
+    };
+    for (const Case& c : {Case{"include-dev-zero.scene", "outside the assets folder"},
+                          Case{"include-outside.part.scene", "outside the assets folder"},
+                          Case{"include-folder.scene", "is a folder"}}) {
+        const auto errors = check(fixture(c.fixture));
+        ASSERT_EQ(errors.size(), 1u) << c.fixture;
+        EXPECT_EQ(errors[0].rfind(f + ":1: cannot read included file", 0), 0u) << errors[0];
+        EXPECT_NE(errors[0].find(c.says), std::string::npos) << errors[0];
+    }
+    // Larger than any scene part of ours.
+    write("scenes/big.part", std::string(5u << 20, '#'));
+    const auto big = check("include big.part\n");
+    ASSERT_EQ(big.size(), 1u);
+    EXPECT_NE(big[0].find("larger than"), std::string::npos) << big[0];
+
+    // Scene names are looked up in the scenes folder only.
+    fs::create_directories(dir / "elsewhere");
+    write("elsewhere/Outside.scene", "object Outside\n");
+    World world(dir);
+    EXPECT_FALSE(world.loadSceneNow("../elsewhere/Outside"));
+    EXPECT_FALSE(world.loadSceneNow(fs::absolute(dir / "elsewhere/Outside").string()));
+    EXPECT_FALSE(world.find("Outside"));
+}
+
+TEST_F(SceneFileTest, DeepNestingIsRefusedWithAClearError) {
+    std::string text;
+    for (int i = 0; i < 1000; ++i) text += std::string(std::size_t(i), ' ') + "object O\n";
+    const auto errors = check(text);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find(":65: blocks nest deeper than 64 levels"), std::string::npos) << errors[0];
+}

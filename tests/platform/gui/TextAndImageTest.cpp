@@ -107,6 +107,26 @@ TEST(guiImages, DecodesWithinLimitsAndRefusesTheRest) {
     EXPECT_EQ(raw->image(), kept);
 }
 
+TEST(guiImages, OnlyPngIsDecodedAndRowsComeBottomUp) {
+    // A 16-bit greyscale PNM named .png: other decoders read past its end.
+    GuiImage img;
+    std::string error;
+    EXPECT_FALSE(loadImageFile(VETTRA_SOURCE_DIR "/tests/platform/gui/fixtures/pnm16-named.png", {}, img, error));
+    EXPECT_NE(error.find("not a PNG"), std::string::npos) << error;
+
+    // Bottom row red, top row blue, written and read back the same way up.
+    const std::vector<std::uint8_t> rgba = {255, 0, 0, 255, 0, 0, 255, 128};
+    const auto file = std::filesystem::temp_directory_path() / "vettra-gui-rows.png";
+    ASSERT_TRUE(writePngBottomUp(file, 1, 2, rgba, error)) << error;
+    ASSERT_TRUE(loadImageFile(file, {}, img, error)) << error;
+    ASSERT_EQ(img.width, 1);
+    ASSERT_EQ(img.height, 2);
+    EXPECT_EQ(img.rgba, rgba);
+    // A real texture of ours.
+    ASSERT_TRUE(loadImageFile(VETTRA_SOURCE_DIR "/assets/textures/ring.png", {}, img, error)) << error;
+    EXPECT_GT(img.width, 0);
+}
+
 TEST(guiImages, FillAmountCutsTheImageFromTheRight) {
     World world;
     auto* img = world.create("Bar")->add<UiImage>();

@@ -233,6 +233,17 @@ TEST_F(renderScene, MissingTextureDrawsPlainAndUnknownNamesLoadOnce) {
     m->texture = "brick";
     frame();
     EXPECT_LT(centre().r, 0.9f) << "a procedural texture darkens the plain white";
+
+    // A black picture outside the textures folder is not read, by any spelling.
+    const auto black = std::filesystem::temp_directory_path() / "vettra-render-black.png";
+    const std::vector<std::uint8_t> px(4 * 4 * 4, 0);
+    std::string error;
+    ASSERT_TRUE(writePngBottomUp(black, 4, 4, px, error)) << error;
+    for (const std::string& name : {black.string(), std::string("../../../../../../../../..") + black.string()}) {
+        m->texture = name;
+        frame();
+        EXPECT_GT(centre().r, 0.95f) << name;
+    }
 }
 
 // Static objects are baked into shared batches; changes to them still show.

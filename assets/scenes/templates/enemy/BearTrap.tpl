@@ -1,14 +1,27 @@
 # The bear trap she lays at her heels after a search: open jaws on a round
-# plate. For now it only lies there, and goes when its life time is over.
+# plate. It drops to the floor, waits two minutes for a foot and then goes; the
+# player walking in is held fast, an item or a shot snaps it harmlessly.
 template BearTrap
   tag beartrap
-  component trapLifeTime
+  component BearTrap
+    spawnObject TempNavObjects
+    ObjectLjud metal_clang
+    BeartrapOnFloor thud
     timer 120
+  component Animation
+    clips enemy/Beartrap
+    playAutomatically false
   component AudioSource
     playOnAwake false
     spatialBlend 1
     maxDistance 25
-  # The volume the player steps into.
+  component Rigidbody
+    mass 4
+    freezeRotation true
+  # The plate it lies on (what the look ray sees), and the volume a foot steps into.
+  component BoxCollider
+    center 0 0.03 0
+    size 0.9 0.06 0.9
   component BoxCollider
     isTrigger true
     center 0 0.15 0

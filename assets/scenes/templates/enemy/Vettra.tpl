@@ -75,7 +75,7 @@ template Vettra
     pos 0 1.2 0
   # Where the trap she lays after a search lands: at her heels.
   object BearTrapSP
-    pos 0 0.05 -1.3
+    pos 0 0.3 -1.3
   object VettraSounds
     pos 0 2.4 0
     component AudioSource

@@ -42,7 +42,7 @@ template Player
         playerHead ../../CameraShakeAnim
         playerActive JoystickParent
       component Animation
-        clips player/HeadBobAnimation player/HeadBobAnimation2 player/HeadBobAnimation3 player/playerHurt player/PlayerDie
+        clips player/HeadBobAnimation player/HeadBobAnimation2 player/HeadBobAnimation3 player/playerHurt player/PlayerDie player/shootGun
         playAutomatically false
       component Footsteps
         footstepConcrete footstep_wood1 footstep_wood2 footstep_wood3
