@@ -149,8 +149,10 @@ void RenderSystem::Impl::drawModels(World& world, const Mat4& viewProjection,
                 glUniform4f(p.maps, normalMap ? 1.0f : 0.0f, roughMap ? 1.0f : 0.0f, mat ? mat->normalScale : 1.0f,
                             mat ? mat->alphaCutoff : 0.0f);
                 glActiveTexture(GL_TEXTURE0);
-                glBindTexture(GL_TEXTURE_2D, mat && mat->baseColorImage >= 0 ? g.images[std::size_t(mat->baseColorImage)]
-                                                                            : textures->white());
+                const bool replaced = mat && !r->retextureWith.empty() && mat->name == r->retexture;
+                glBindTexture(GL_TEXTURE_2D, replaced ? textures->handle(textures->index(r->retextureWith))
+                                             : mat && mat->baseColorImage >= 0 ? g.images[std::size_t(mat->baseColorImage)]
+                                                                                : textures->white());
                 if (normalMap) {
                     glActiveTexture(GL_TEXTURE1);
                     glBindTexture(GL_TEXTURE_2D, g.images[std::size_t(mat->normalImage)]);

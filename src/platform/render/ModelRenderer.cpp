@@ -65,6 +65,8 @@ VT_COMPONENT(ModelRenderer) {
     d.field("color", &ModelRenderer::color);
     d.field("emission", &ModelRenderer::emission);
     d.field("receiveLight", &ModelRenderer::receiveLight);
+    d.field("retexture", &ModelRenderer::retexture);
+    d.field("retextureWith", &ModelRenderer::retextureWith);
 }
 
 }  // namespace vt

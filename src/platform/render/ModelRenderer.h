@@ -27,6 +27,10 @@ public:
     Color color{1, 1, 1, 1}; // multiplies every material's colour
     Color emission{0, 0, 0, 1};
     bool receiveLight = true;
+    // One material drawn with another texture (assets/textures or a procedural
+    // one) instead of its own: `retexture Dress`, `retextureWith wallpaper`.
+    std::string retexture;
+    std::string retextureWith;
 
     void awake() override;
 

@@ -102,3 +102,7 @@ template Vettra
     component VettraFootstep
       footstepVettra vettra_step1 vettra_step2
       footstepGrusVettra footstep_gravel1 footstep_gravel2 footstep_gravel3
+    # Her dress: the stored "vettraIndex" picks its cloth.
+    component VettraTextureManager
+      material Dress
+      texture own wallpaper
