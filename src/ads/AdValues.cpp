@@ -15,7 +15,6 @@ std::string MyData::our_ads3_image_url, MyData::our_ads3_link_url, MyData::our_a
 std::string MyData::our_ads_inter_image_url, MyData::our_ads_inter_link_url, MyData::our_ads_inter_activation;
 std::string MyData::max_count_ads;
 
-bool JSONReader::OUR_ADS = true;
 std::string AdsFromLink::interstitialIdLink, AdsFromLink::bannerIdLink, AdsFromLink::rewardIdLink;
 int AdsBanner::countOurAds = 3;
 
@@ -44,7 +43,6 @@ VT_CLASS_VALUE(MyData, our_ads_inter_image_url);
 VT_CLASS_VALUE(MyData, our_ads_inter_link_url);
 VT_CLASS_VALUE(MyData, our_ads_inter_activation);
 VT_CLASS_VALUE(MyData, max_count_ads);
-VT_CLASS_VALUE(JSONReader, OUR_ADS);
 VT_CLASS_VALUE(AdsFromLink, interstitialIdLink);
 VT_CLASS_VALUE(AdsFromLink, bannerIdLink);
 VT_CLASS_VALUE(AdsFromLink, rewardIdLink);

@@ -17,6 +17,8 @@
 #include "platform/core/SceneFile.h"
 #include "platform/core/World.h"
 #include "platform/nav/MapPicture.h"
+#include "platform/net/NetSettings.h"
+#include "platform/net/WebPages.h"
 #include "platform/store/Store.h"
 
 namespace fs = std::filesystem;
@@ -48,8 +50,24 @@ int checkScene(const Options& o) {
     return errors.empty() ? 0 : 1;
 }
 
-// Until the loader and the menu are playable, a game starts in the house.
-std::string startScene(const Options& o) { return o.scene.empty() ? std::string("Scene") : o.scene; }
+// The first scene of the build (the loader) unless another is asked for.
+std::string startScene(World& world, const Options& o) {
+    if (!o.scene.empty()) return o.scene;
+    const auto& order = world.scenes().buildOrder();
+    return order.empty() ? std::string("Scene") : order.front();
+}
+
+std::string settingOrEnv(const std::string& value, const char* env) {
+    if (!value.empty()) return value;
+    const char* e = std::getenv(env);
+    return e ? std::string(e) : std::string();
+}
+
+void setWebAddresses(const Options& o) {
+    WebAddresses::configUrl = settingOrEnv(o.configUrl, "VETTRA_CONFIG_URL");
+    WebAddresses::geoUrl = settingOrEnv(o.geoUrl, "VETTRA_GEO_URL");
+    WebPages::useSystemBrowser = o.mode == Options::Mode::Window;
+}
 
 void openStore(const Options& o) {
     const fs::path dir = o.dataDir.empty() ? defaultDataDir() : fs::path(o.dataDir);
@@ -131,7 +149,8 @@ int runApp(const Options& o) {
         runner = std::make_unique<ScriptRunner>(world, std::move(script), std::cout);
     }
 
-    const std::string scene = startScene(o);
+    setWebAddresses(effective);
+    const std::string scene = startScene(world, o);
     if (!world.loadSceneNow(scene)) {
         std::cerr << "vettra: cannot load scene '" << scene << "'\n";
         return 2;

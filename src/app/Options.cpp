@@ -12,8 +12,12 @@ const char* usageText() {
     return R"(Usage: vettra [options]
 
 Play:
-  (no options)           open a window and play (a new game starts in the house)
+  (no options)           open a window and play: the loader, then the title screen
   --scene NAME           start in scene NAME (Loader, Menu, Scene, EndScene)
+  --config-url URL       where the loader fetches the advertising configuration
+                         (http or https; default $VETTRA_CONFIG_URL; unset: none)
+  --geo-url URL          where the loader asks for the player's country
+                         (default $VETTRA_GEO_URL; unset: not asked)
   --width W --height H   window size in pixels (default 1280x720)
   --fullscreen           start in fullscreen (F11 or Alt+Enter toggles)
   --offscreen            draw without a display (for screenshots on a headless machine)
@@ -68,6 +72,10 @@ bool parseOptions(int argc, char** argv, Options& o, std::string& error) {
             if (!needValue(i, argc, argv, o.dataDir, error)) return false;
         } else if (a == "--assets") {
             if (!needValue(i, argc, argv, o.assetsDir, error)) return false;
+        } else if (a == "--config-url") {
+            if (!needValue(i, argc, argv, o.configUrl, error)) return false;
+        } else if (a == "--geo-url") {
+            if (!needValue(i, argc, argv, o.geoUrl, error)) return false;
         } else if (a == "--map") {
             if (!needValue(i, argc, argv, o.mapFile, error)) return false;
         } else if (a == "--check-scene") {

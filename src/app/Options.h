@@ -22,6 +22,8 @@ struct Options {
     int width = 1280, height = 720;
     bool fullscreen = false;
     bool help = false;
+    std::string configUrl;  // remote configuration; else $VETTRA_CONFIG_URL
+    std::string geoUrl;     // geolocation answer; else $VETTRA_GEO_URL
 };
 
 // Parses the command line; false with error set on bad usage.

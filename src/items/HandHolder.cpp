@@ -23,7 +23,9 @@ void handObjectMoves::lateUpdate() {
 void pushRigidbody::onControllerColliderHit(const ControllerHit& hit) {
     Rigidbody* body = hit.rigidbody;
     if (!body || body->isKinematic) return;
-    if (hit.moveDirection.y < kSteepestPush) return;
+    // The controller falls by its whole gravity every step, so even a walk on
+    // level ground points steeply down: the contact tells what lies under the feet.
+    if (hit.normal.y > kUnderFeet) return;
     body->setVelocity(Vec3(hit.moveDirection.x, 0, hit.moveDirection.z) * pushPower);
 }
 

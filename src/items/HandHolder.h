@@ -24,7 +24,7 @@ public:
 // walking direction's horizontal part as its velocity.
 class pushRigidbody : public Component {
 public:
-    static constexpr float kSteepestPush = -0.3f;  // below this the body is under the feet
+    static constexpr float kUnderFeet = 0.7f;  // a contact facing up more than this is stood on
     float pushPower = 2.0f;
 
     void onControllerColliderHit(const ControllerHit& hit) override;

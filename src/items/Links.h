@@ -25,6 +25,9 @@ public:
 
     bool setBool(const Ref<Object>& holder, std::string_view type, std::string_view field, bool value);
     bool call(const Ref<Object>& holder, std::string_view type, std::string_view op);
+    // False while the component or the field is missing.
+    bool getBool(const Ref<Object>& holder, std::string_view type, std::string_view field);
+    bool addFloat(const Ref<Object>& holder, std::string_view type, std::string_view field, float amount);
 
 private:
     ByName reach_;

@@ -11,7 +11,6 @@ namespace vt {
 void pickUp::start() { layerMask = ~layerMask; }
 
 void pickUp::update() {
-    if (!PickUp) loggedUsePress_.clear();
     RaycastHit hit;
     if (playerTaken || !castRay(hit)) {
         hidePrompts();
@@ -138,6 +137,40 @@ VT_COMPONENT(pickUp) {
     VT_FIELD(placebrunnsvev);
     VT_FIELD(placeMelon);
     VT_FIELD(drarIspak);
+
+    VT_FIELD(LampaDoor1);
+    VT_FIELD(LampaDoor2);
+    VT_FIELD(avklipptKabel);
+    VT_FIELD(avklipptKabelCellar);
+    VT_FIELD(avklipptKabelVind);
+    VT_FIELD(KabelVind);
+    VT_FIELD(fan);
+    VT_FIELD(fanCollider);
+    VT_FIELD(Bom);
+    VT_FIELD(DdoorLock);
+    VT_FIELD(playhouseDoor);
+    VT_FIELD(batterySpak);
+    VT_FIELD(batteryOnPlace);
+    VT_FIELD(kamera);
+    VT_FIELD(kameraBroken);
+    VT_FIELD(kameraSeeTrigger);
+    VT_FIELD(galler);
+    VT_FIELD(gallerColliders);
+    VT_FIELD(skruvPlatta);
+    VT_FIELD(skruvPlattaOutside);
+    VT_FIELD(giljotin);
+    VT_FIELD(giljoCutArea);
+    VT_FIELD(melonInPlace);
+    VT_FIELD(playHouseLucka);
+    VT_FIELD(kugg1inPlace);
+    VT_FIELD(kugg2inPlace);
+    VT_FIELD(kugg1OK);
+    VT_FIELD(kugg2OK);
+    VT_FIELD(brunnsvevInPlace);
+    VT_FIELD(brunnsvevsHolder);
+    VT_FIELD(extremeLockOn);
+    VT_FIELD(extremeLockOff);
+    VT_FIELD(prisonDoor);
 
     VT_FIELD(Vettra);
     VT_FIELD(soundHolder);

@@ -109,6 +109,22 @@ public:
     AudioClipRef klippKabel, taBortPlanka, doorLocked, safeDoordoorLocked, safeDoorOpen, vapenDoorOpen, hitCam,
         placeBattery, placebrunnsvev, placeMelon, drarIspak;
 
+    // --- places where items are used
+    Ref<Object> LampaDoor1, LampaDoor2;
+    Ref<Object> avklipptKabel, avklipptKabelCellar, avklipptKabelVind, KabelVind;
+    Ref<Object> fan, fanCollider;
+    Ref<Object> Bom, DdoorLock, playhouseDoor;
+    Ref<Object> batterySpak, batteryOnPlace;
+    Ref<Object> kamera, kameraBroken, kameraSeeTrigger;
+    Ref<Object> galler, gallerColliders;
+    Ref<Object> skruvPlatta, skruvPlattaOutside;
+    Ref<Object> giljotin, giljoCutArea, melonInPlace;
+    Ref<Object> playHouseLucka, kugg1inPlace, kugg2inPlace;
+    bool kugg1OK = false, kugg2OK = false;
+    Ref<Object> brunnsvevInPlace, brunnsvevsHolder;
+    Ref<Object> extremeLockOn, extremeLockOff;
+    Ref<Object> prisonDoor;
+
     // --- other parts of the game
     Ref<Object> Vettra;        // carries EnemyAIVettra
     Ref<Object> soundHolder;   // carries soundEffects
@@ -159,13 +175,28 @@ private:
     // Places where an item is used.
     void targetUsePlace(Object& place);
     void useAtPlace(Object& place);
+    void cutCable(Object& cable);
+    void knockPlank(Object& plank);
+    void openPadlock(Object& lock);
+    void fitBattery(Object& holder);
+    void unscrew(Object& screw);
+    void breakCamera(Object& camera);
+    void placeMelonOnBlock();
+    void placeCogwheel(Object& big);
+    void fitCrank(Object& well);
+    void pullSwitch(Object& lever);
+    void knockPin(Object& pin);
+    void useUp(const ItemKind& kind);
+    void countLock();
+    void exitDoorFlag(const char* flag);
+    static void playClip(Object& holder, const char* clip);
+    static void letFall(Object& body);
 
     // Messages.
     void runMessageTimer();
     void hideMessages(Ref<Object> pickUp::*except, bool includeEscapeText);
 
     Links links_{"pickUp"};
-    std::string loggedUsePress_;  // the use place at which the pending press was logged
 };
 
 }  // namespace vt

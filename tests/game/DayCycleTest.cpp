@@ -11,6 +11,7 @@
 
 #include "ads/AdValues.h"
 #include "ads/MyData.h"
+#include "game/playerDead.h"
 #include "game/startNewDay.h"
 #include "platform/admediation/AdMediation.h"
 #include "platform/anim/Animation.h"
@@ -475,7 +476,9 @@ TEST_F(DayCycle, LosingTheLastDayAlternatesTheGameOverScenes) {
     day().daysCounter = 5;
     newDay();
     EXPECT_FLOAT_EQ(day().daysCounter, 6);
-    EXPECT_EQ(linesWith("game over: first scene"), 1);
+    // Only the first scene marks itself as running (Vettra's knock-out reactions read it).
+    auto& dead = *world->find("GameController")->get<playerDead>();
+    EXPECT_TRUE(dead.endSceneRunning);
     EXPECT_EQ(prefs().getInt("DiffGOsceneData"), 1);
     bool wokeUp = false;
     for (int i = 0; i < 15 * 60; ++i) {
@@ -486,8 +489,9 @@ TEST_F(DayCycle, LosingTheLastDayAlternatesTheGameOverScenes) {
 
     // The next lost game (day seven after an earned sixth day) plays the second.
     day().daysCounter = 6;
+    dead.endSceneRunning = false;
     newDay();
-    EXPECT_EQ(linesWith("game over: second scene"), 1);
+    EXPECT_FALSE(dead.endSceneRunning);
     EXPECT_EQ(prefs().getInt("DiffGOsceneData"), 0);
 }
 

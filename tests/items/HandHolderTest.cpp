@@ -68,9 +68,11 @@ TEST(PushRigidbody, WalkingIntoALooseBodySetsItsVelocity) {
         Vec3 velocity;
     };
     const Vec3 downhill = glm::normalize(Vec3(0, -0.2f, 1));
+    const Vec3 walking = glm::normalize(Vec3(0, -9.81f, 5));  // what the player's controller asks for
     const Case cases[] = {
         {"walking into it", 1.1f, {0, 0.3f, 1}, false, {0, 0, 1}, {0, 0, 2}},
         {"walking a little downhill into it", 1.1f, {0, 0.3f, 1}, false, downhill, {0, 0, 2 * downhill.z}},
+        {"walking on the ground, gravity and all", 1.1f, {0, 0.3f, 1}, false, walking, {0, 0, 2 * walking.z}},
         {"a kinematic body", 1.1f, {0, 0.3f, 1}, true, {0, 0, 1}, {0, 0, 0}},
         {"landing on it", 2.0f, {0, 0.3f, 0}, false, {0, -1, 0}, {0, 0, 0}},
     };

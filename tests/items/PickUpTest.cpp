@@ -151,14 +151,15 @@ TEST_F(HandsTest, BeingCaughtDropsTheHeldItemInThatFrame) {
     EXPECT_FALSE(shown("Screen/PickUpButton"));
 }
 
-TEST_F(HandsTest, UsePlacePromptsAndKeepsThePressUntilItsUseIsBuilt) {
+TEST_F(HandsTest, AUsePlacePromptsAndAPressWithoutTheItemNamesWhatIsMissing) {
     aimAt("Loose/Cable");
     hands->PickUp = true;
     frame(3);
     EXPECT_TRUE(shown("Screen/PickUpButton"));
     EXPECT_TRUE(shown("Screen/Ring"));
-    EXPECT_TRUE(hands->PickUp);
-    EXPECT_EQ(std::count(logLines.begin(), logLines.end(), "use at bluekabel (not built yet)"), 1);
+    EXPECT_FALSE(hands->PickUp);
+    EXPECT_TRUE(hands->textTimerOnOff);
+    EXPECT_TRUE(obj("Loose/Cable"));  // nothing cut
 }
 
 TEST_F(HandsTest, ASecondPlankLeavesAnExtraOneAndTheHeldOneIsPlacedInTheBridge) {

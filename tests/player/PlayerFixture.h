@@ -82,9 +82,17 @@ protected:
         ASSERT_TRUE(part);
         auto built = buildScene(world, *part);
         errors.insert(errors.end(), built.begin(), built.end());
-        // The stand-in playerCaught of these tests has none of the real one's fields.
+        // The stand-ins of these tests have none of the real ones' fields.
+        // The house itself is not in this world: the hands' places of use point into it.
+        const auto intoTheHouse = [](const std::string& m) {
+            for (const char* root : {"reference 'FrontDoor/", "reference 'House/", "reference 'Garden/"})
+                if (m.rfind(root, 0) == 0) return true;
+            return false;
+        };
         for (auto& e : errors)
-            if (e.message.rfind("playerCaught has no field", 0) != 0) ADD_FAILURE() << e.text();
+            if (e.message.rfind("playerCaught has no field", 0) != 0 && e.message.rfind("soundEffects has no field", 0) != 0 &&
+                !intoTheHouse(e.message))
+                ADD_FAILURE() << e.text();
         // The morning sequence would switch these on.
         for (const char* name : {"Player", "JoystickParent", "CrouchButtonParent", "mittPrick"})
             world.findAny(name)->setActive(true);

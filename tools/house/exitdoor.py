@@ -34,6 +34,8 @@ def build():
         p = obj(nm, tag="planka", pos=[w / 2, y, 0.17], rot=[0, 0, rz],
                 comment="A plank nailed across the door (hammer)." if nm == "Planka1" else None)
         kinematic(p, 4)
+        # its last nail: knocked loose, the plank swings down from one end
+        p.comp("HingeJoint", anchor=[-1.15 if nm == "Planka1" else 1.15, 0, 0], axis=[0, 0, 1])
         p.comps.append(boxcol([2.5, 0.3, 0.08]))
         p.add(visual("Brada", (0, 0, 0), (2.5, 0.28, 0.07), texture="wood", color=col("wood")))
         n.add(p)

@@ -71,7 +71,7 @@ def build():
         m.add(b)
     fall = trigger("FallFloorTrigger", (14.5, Y + 0.5, 10.0), (2.6, 1.0, 3.4))
     fall.comp("triggerFallFloor", bit1="../Bit1", bit2="../Bit2", bit3="../Bit3", bit4="../Bit4",
-              placePlankTrigger="../PlacePlankaTrigger")
+              placePlankTrigger="../PlacePlankaTrigger", soundHolder="Player/PlayerSounds")
     m.add(fall)
     m.add(trigger("PlacePlankaTrigger", (14.5, Y + 1.3, 10.0), (6.0, 2.6, 3.4)))
     hp = visual("HighlightedPlanka", (14.5, Y + 0.04, 10.0), (3.8, 0.08, 1.2), color=[0.9, 0.8, 0.4, 0.45],

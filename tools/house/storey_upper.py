@@ -111,13 +111,14 @@ def screw_plate():
     """A vent in the bathroom wall, behind a plate held by two screws."""
     Y = UPPER
     n = obj("Ventil", pos=[4.5, Y + 1.5, 17.925], rot=[0, 180, 0],
-            comment="The screwed plate: skruvplatta (Screw1, Screw2) goes on SkruvPlatta.")
+            comment="The vent's plate is held by two screws; with both out it falls off the wall.")
     for nm, c, s in (("Botten", (0, -0.48, 0.3), (1.0, 0.04, 0.6)), ("Tak", (0, 0.48, 0.3), (1.0, 0.04, 0.6)),
                      ("SidaV", (-0.48, 0, 0.3), (0.04, 1.0, 0.6)), ("SidaH", (0.48, 0, 0.3), (0.04, 1.0, 0.6))):
         n.add(solid(nm, c, s, texture="metal", color=[0.4, 0.4, 0.42]))
     n.add(visual("Morker", (0, 0, 0.02), (0.92, 0.92, 0.02), color=[0.02, 0.02, 0.02]))
     plate = obj("SkruvPlatta", pos=[0, 0, 0.62])
     plate.comp("Rigidbody", isKinematic=True, mass=2)
+    plate.comp("skruvplatta", Screw1="../Screw1Faste/Screw1", Screw2="../Screw2Faste/Screw2")
     plate.comps.append(boxcol([1.0, 1.0, 0.04]))
     plate.add(visual("Galler", (0, 0, 0), (1.0, 1.0, 0.04), texture="metal", color=[0.55, 0.55, 0.57]))
     for i in range(5):

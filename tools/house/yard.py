@@ -207,7 +207,7 @@ def garage():
 def outside_plate():
     """On the back of the garage: a plate held by four screws over the switch of the extra lock."""
     n = obj("Elskap", pos=[39.0, YARD + 1.6, 6.1],
-            comment="skruvplattaOutside (Screw1..Screw4 ScrewOut1..4) goes on SkruvPlattaOutside.")
+            comment="A box on the wall; the switch inside is behind a plate held by four screws.")
     n.add(solid("Lada", (0, 0, 0.15), (1.1, 1.1, 0.3), texture="metal", color=[0.35, 0.36, 0.33],
                 emission=list(MOON)))
     sp = obj("Spak", tag="spak", pos=[0, -0.1, 0.32],
@@ -219,6 +219,8 @@ def outside_plate():
     n.add(sp)
     plate = obj("SkruvPlattaOutside", pos=[0, 0, 0.52])
     plate.comp("Rigidbody", isKinematic=True, mass=3)
+    plate.comp("skruvplattaOutside", **{"Screw%d" % (i + 1): "../ScrewOut%dFaste/ScrewOut%d" % (i + 1, i + 1)
+                                        for i in range(4)})
     plate.comps.append(boxcol([1.1, 1.1, 0.05]))
     plate.add(visual("Platta", (0, 0, 0), (1.1, 1.1, 0.04), texture="metal", color=[0.5, 0.5, 0.47],
                      emission=list(MOON)))

@@ -11,11 +11,12 @@ import zlib
 OUT = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "textures")
 
 
-def write_png(name, size, alpha_at):
+def write_png(name, size, alpha_at, height=None):
+    width, height = size, height or size
     rows = []
-    for y in range(size):
+    for y in range(height):
         row = bytearray([0])
-        for x in range(size):
+        for x in range(width):
             a = max(0.0, min(1.0, alpha_at(x + 0.5, y + 0.5)))
             row += bytes([255, 255, 255, int(round(a * 255))])
         rows.append(bytes(row))
@@ -24,7 +25,7 @@ def write_png(name, size, alpha_at):
     def chunk(tag, data):
         return struct.pack(">I", len(data)) + tag + data + struct.pack(">I", zlib.crc32(tag + data) & 0xFFFFFFFF)
 
-    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0))
+    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
     png += chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
     with open(os.path.join(OUT, name + ".png"), "wb") as f:
         f.write(png)
@@ -58,6 +59,57 @@ def union(*shapes):
 def scaled(shape, k):
     """The shape at a fraction of full opacity."""
     return lambda x, y: max(0.0, min(1.0, shape(x, y))) * k
+
+
+def rounded_rect(x0, y0, x1, y1, r):
+    def d(x, y):
+        qx = max(x0 + r - x, 0.0, x - (x1 - r))
+        qy = max(y0 + r - y, 0.0, y - (y1 - r))
+        inside = max(x0 - x, x - x1, y0 - y, y - y1)
+        return coverage(math.hypot(qx, qy) - r if qx > 0 and qy > 0 else inside)
+    return d
+
+
+def outline(shape_d, width):
+    """An outline of a rounded rectangle given as its signed distance."""
+    return lambda x, y: coverage(abs(shape_d(x, y)) - width / 2)
+
+
+def rect_distance(x0, y0, x1, y1, r):
+    def d(x, y):
+        qx = max(x0 + r - x, 0.0, x - (x1 - r))
+        qy = max(y0 + r - y, 0.0, y - (y1 - r))
+        if qx > 0 and qy > 0:
+            return math.hypot(qx, qy) - r
+        return max(x0 - x, x - x1, y0 - y, y - y1)
+    return d
+
+
+def ellipse(cx, cy, rx, ry):
+    return lambda x, y: coverage((math.hypot((x - cx) / rx, (y - cy) / ry) - 1) * min(rx, ry))
+
+
+def polygon(points):
+    """A filled polygon (even-odd), soft edge of one pixel."""
+    def d(x, y):
+        inside = False
+        best = 1e9
+        n = len(points)
+        for i in range(n):
+            ax, ay = points[i]
+            bx, by = points[(i + 1) % n]
+            if (ay > y) != (by > y) and x < (bx - ax) * (y - ay) / (by - ay) + ax:
+                inside = not inside
+            vx, vy = bx - ax, by - ay
+            t = max(0.0, min(1.0, ((x - ax) * vx + (y - ay) * vy) / (vx * vx + vy * vy)))
+            best = min(best, math.hypot(x - (ax + t * vx), y - (ay + t * vy)))
+        return coverage(-best if inside else best)
+    return d
+
+
+def vertical_fade(shape, top, bottom):
+    """The shape fading out from full at `top` to nothing at `bottom` (image y)."""
+    return lambda x, y: max(0.0, min(1.0, shape(x, y))) * max(0.0, min(1.0, (bottom - y) / (bottom - top)))
 
 
 def figure(points, head, width):
@@ -104,6 +156,32 @@ def main():
                  *[segment(34 + i * 12, 76, 40 + i * 12, 88, 5) for i in range(5)],
                  segment(30, 52, 98, 52, 6), segment(30, 76, 98, 76, 6))
     write_png("button_release", s, union(jaws, frame))
+    menu_images()
+
+
+def menu_images():
+    """The title screen: button faces, check boxes, the old woman's shape."""
+    panel = rect_distance(4, 4, 252, 92, 18)
+    face = union(scaled(lambda x, y: coverage(panel(x, y)), 0.82), outline(panel, 3))
+    write_png("menu_button", 256, face, 96)
+    # The language buttons: the picker knows a language by its button's image name.
+    for language in ("english", "arabic", "french", "russian", "spanish"):
+        write_png(language, 256, face, 96)
+    big = rect_distance(4, 4, 508, 508, 28)
+    write_png("menu_panel", 512, union(scaled(lambda x, y: coverage(big(x, y)), 0.9), outline(big, 4)))
+    box = rect_distance(10, 10, 54, 54, 8)
+    write_png("check_off", 64, outline(box, 4))
+    write_png("check_on", 64, union(outline(box, 4), segment(20, 33, 29, 44, 7), segment(29, 44, 46, 20, 7)))
+    # Hunched, in a long skirt, a shawl over her shoulders, her hair in a bun, a stick in her hand.
+    body = polygon([(118, 118), (150, 112), (176, 140), (186, 200), (196, 300), (214, 452), (226, 500),
+                    (70, 500), (84, 430), (96, 320), (100, 220), (104, 160)])
+    shawl = polygon([(104, 120), (160, 110), (192, 170), (170, 230), (120, 240), (92, 200)])
+    head = ellipse(128, 92, 26, 30)
+    bun = circle(112, 62, 15)
+    arm = segment(170, 170, 214, 262, 16)
+    stick = segment(214, 250, 226, 500, 6)
+    write_png("vettra_figure", 256, union(body, shawl, head, bun, arm, stick), 512)
+    write_png("title_glow", 256, vertical_fade(ellipse(128, 128, 124, 120), 0, 256))
 
 
 if __name__ == "__main__":

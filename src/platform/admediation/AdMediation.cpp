@@ -10,6 +10,7 @@ int AdMediation::interstitials = 0;
 int AdMediation::bannersShown = 0;
 int AdMediation::bannersHidden = 0;
 bool AdMediation::bannerVisible = false;
+bool AdMediation::personalisedAds = false;
 std::string AdMediation::lastBannerPosition;
 std::string AdMediation::firstBanner, AdMediation::firstInterstitial, AdMediation::secondApp,
     AdMediation::secondBanner, AdMediation::secondInterstitial, AdMediation::thirdBanner,
@@ -20,6 +21,7 @@ VT_CLASS_VALUE(AdMediation, interstitials);
 VT_CLASS_VALUE(AdMediation, bannersShown);
 VT_CLASS_VALUE(AdMediation, bannersHidden);
 VT_CLASS_VALUE(AdMediation, bannerVisible);
+VT_CLASS_VALUE(AdMediation, personalisedAds);
 VT_CLASS_VALUE(AdMediation, lastBannerPosition);
 VT_CLASS_VALUE(AdMediation, firstBanner);
 VT_CLASS_VALUE(AdMediation, firstInterstitial);
@@ -70,6 +72,11 @@ void AdMediation::showBanner(BannerPosition position, BannerKind kind) {
     lastBannerPosition = position == BannerPosition::Top ? "top" : "bottom";
     log("ad mediation: show ", kind == BannerKind::Smart ? "smart" : "standard", " banner at the ",
         lastBannerPosition);
+}
+
+void AdMediation::setPersonalisedAds(bool personalised) {
+    personalisedAds = personalised;
+    log("ad mediation: ", personalised ? "personalised" : "non-personalised", " ads");
 }
 
 void AdMediation::hideBanner() {

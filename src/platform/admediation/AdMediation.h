@@ -21,6 +21,8 @@ public:
     static void showInterstitial();
     static void showBanner(BannerPosition position, BannerKind kind);
     static void hideBanner();
+    // The player's consent answer: false asks the networks for non-personalised ads only.
+    static void setPersonalisedAds(bool personalised);
 
     // What the desktop stand-in has been asked, for tests and the console.
     static int initializations;
@@ -28,6 +30,7 @@ public:
     static int bannersShown;
     static int bannersHidden;
     static bool bannerVisible;
+    static bool personalisedAds;  // the answer passed on last (false until one is given)
     static std::string lastBannerPosition;
     // The identifiers in use after initialize (remote value or the platform's own).
     static std::string firstBanner, firstInterstitial, secondApp, secondBanner, secondInterstitial, thirdBanner,

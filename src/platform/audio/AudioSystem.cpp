@@ -434,6 +434,11 @@ int AudioSystem::voiceCount() const {
     return int(std::count_if(voices_.begin(), voices_.end(), [](const Voice& v) { return v.source != 0; }));
 }
 
+int AudioSystem::voiceCount(std::string_view clipName) const {
+    return int(std::count_if(voices_.begin(), voices_.end(),
+                             [&](const Voice& v) { return v.source != 0 && v.clip.name() == clipName; }));
+}
+
 void AudioSystem::addTemporary(AudioSource& s) { temporaries_.emplace_back(&s); }
 
 void AudioSystem::addListener(AudioListener& l) {

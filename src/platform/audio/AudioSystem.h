@@ -41,6 +41,8 @@ public:
 
     // Clips and one-shots playing or held, over all sources.
     int voiceCount() const;
+    // Voices playing or held that play the clip of that scene name.
+    int voiceCount(std::string_view clipName) const;
     // Loudness (RMS, 0..1) per channel of what the null device mixed in the
     // last frame; zero on a sound card.
     struct Level {

@@ -19,6 +19,11 @@ std::map<std::string, ConsoleCommandInfo, std::less<>>& commands() {
     return c;
 }
 
+std::map<std::string, PathReader, std::less<>>& pathReaders() {
+    static std::map<std::string, PathReader, std::less<>> r;
+    return r;
+}
+
 struct FieldPath {
     std::string object;     // empty: the first component of that type anywhere
     std::string component;  // or class name
@@ -157,6 +162,8 @@ void registerConsoleCommand(std::string name, std::string usage, int minArgs, in
     commands()[name] = std::move(info);
 }
 
+void registerConsolePath(std::string prefix, PathReader read) { pathReaders()[std::move(prefix)] = std::move(read); }
+
 const ConsoleCommandInfo* findConsoleCommand(std::string_view name) {
     auto it = commands().find(name);
     return it == commands().end() ? nullptr : &it->second;
@@ -253,6 +260,8 @@ bool getWholePath(World& world, std::string_view path, std::string& value, std::
         return true;
     }
     if (path.starts_with("obj[")) return getObjectAttr(world, path, value, error);
+    for (const auto& [prefix, read] : pathReaders())
+        if (path.starts_with(prefix)) return read(world, path, value, error);
     FieldPath fp;
     if (!splitFieldPath(path, fp, error)) return false;
     if (fp.object.empty())

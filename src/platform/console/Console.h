@@ -47,6 +47,10 @@ namespace vt {
 // On failure the result is empty and error says why.
 bool getPath(World& world, std::string_view path, std::string& value, std::string& error);
 bool setPath(World& world, std::string_view path, std::span<const std::string> value, std::string& error);
+// Facilities add read-only paths of their own that begin with a prefix
+// ("sound[" for what a source plays); the reader gets the whole path.
+using PathReader = std::function<bool(World& world, std::string_view path, std::string& value, std::string& error)>;
+void registerConsolePath(std::string prefix, PathReader read);
 // Calls a named operation: "Component.op" or "OBJECT:Component.op".
 bool callPath(World& world, std::string_view path, std::string& error);
 

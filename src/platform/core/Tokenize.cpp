@@ -16,7 +16,8 @@ std::vector<std::string> tokenize(std::string_view line, std::string& error) {
             while (i < n) {
                 char c = line[i++];
                 if (c == '\\' && i < n) {
-                    tok += line[i++];
+                    const char escaped = line[i++];
+                    tok += escaped == 'n' ? '\n' : escaped;  // \n starts a new line of a text
                 } else if (c == '"') {
                     closed = true;
                     break;

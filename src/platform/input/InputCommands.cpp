@@ -76,6 +76,23 @@ CommandResult tapCommand(World& w, Args a) {
     return CommandResult::ok({}, 2);
 }
 
+// Taps entry N of an open dropdown (the list shows after a tap on the box).
+CommandResult tapEntryCommand(World& w, Args a) {
+    TouchTarget t;
+    if (auto err = prepare(w, a[0], t)) return *err;
+    auto* dropdown = t.object->get<UiDropdown>();
+    if (!dropdown) return CommandResult::usage("'" + a[0] + "' is no dropdown");
+    int n = 0;
+    if (!parseInt(a[1], n) || n < 0 || n >= int(dropdown->options.size()))
+        return CommandResult::usage("no entry '" + a[1] + "' in '" + a[0] + "'");
+    if (!dropdown->expanded()) return CommandResult::failed("'" + a[0] + "' is not open: tap it first");
+    const Vec2 point = dropdown->entryRect(n).center();
+    const int finger = t.input->beginTouch(point);
+    if (finger < 0) return CommandResult::failed("too many injected touches");
+    t.input->endTouch(finger, point);
+    return CommandResult::ok({}, 2);
+}
+
 CommandResult pressCommand(World& w, Args a) {
     TouchTarget t;
     if (auto err = prepare(w, a[0], t)) return *err;
@@ -85,6 +102,38 @@ CommandResult pressCommand(World& w, Args a) {
     const int finger = t.input->beginTouch(t.point);
     if (finger < 0) return CommandResult::failed("too many injected touches");
     t.input->consolePresses()[t.object->id()] = finger;
+    return CommandResult::ok({}, 1);
+}
+
+// Moves the finger that presses TARGET onto ANOTHER (a press that slides off).
+CommandResult slideCommand(World& w, Args a) {
+    TouchTarget t;
+    if (auto err = prepare(w, a[0], t)) return *err;
+    forgetEndedPresses(*t.input);
+    auto it = t.input->consolePresses().find(t.object->id());
+    if (it == t.input->consolePresses().end()) return CommandResult::usage("'" + a[0] + "' is not pressed");
+    TouchTarget to;
+    if (auto err = prepare(w, a[1], to)) return *err;
+    t.input->moveTouch(it->second, to.point);
+    return CommandResult::ok({}, 1);
+}
+
+// Holds or lets go of a key by its name (Escape, Enter, Space, A..Z, F1..F12).
+CommandResult keyCommand(World& w, Args a) {
+    InputSystem* in = w.system<InputSystem>();
+    if (!in) return CommandResult::failed("no input system in this run");
+    static const std::pair<const char*, Key> names[] = {
+        {"Escape", Key::Escape}, {"Enter", Key::Enter}, {"Space", Key::Space}, {"Tab", Key::Tab},
+        {"Backspace", Key::Backspace}, {"Up", Key::Up}, {"Down", Key::Down}, {"Left", Key::Left},
+        {"Right", Key::Right}};
+    Key key = Key::Unknown;
+    for (const auto& [name, k] : names)
+        if (a[0] == name) key = k;
+    if (key == Key::Unknown && a[0].size() == 1 && a[0][0] >= 'A' && a[0][0] <= 'Z')
+        key = Key(int(Key::A) + (a[0][0] - 'A'));
+    if (key == Key::Unknown) return CommandResult::usage("unknown key '" + a[0] + "'");
+    if (a[1] != "down" && a[1] != "up") return CommandResult::usage("key expects down or up, not '" + a[1] + "'");
+    in->injectKey(key, a[1] == "down");
     return CommandResult::ok({}, 1);
 }
 
@@ -108,8 +157,13 @@ void registerInputCommands() {
     registerConsoleCommand("axis", "axis NAME VALUE  (Horizontal, Vertical, \"Mouse X\", \"Mouse Y\"; 0 lets go)", 2,
                            3, axisCommand);
     registerConsoleCommand("tap", "tap TARGET", 1, 1, tapCommand);
+    registerConsoleCommand("tap-entry", "tap-entry DROPDOWN N  (an entry of an open dropdown, 0 the first)", 2, 2,
+                           tapEntryCommand);
     registerConsoleCommand("press", "press TARGET", 1, 1, pressCommand);
     registerConsoleCommand("release", "release TARGET", 1, 1, releaseCommand);
+    registerConsoleCommand("slide", "slide TARGET ONTO  (the finger pressing TARGET moves onto ONTO)", 2, 2,
+                           slideCommand);
+    registerConsoleCommand("key", "key NAME down|up  (Escape, Enter, Space, A..Z, arrows)", 2, 2, keyCommand);
 }
 
 }  // namespace vt

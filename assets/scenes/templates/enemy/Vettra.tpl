@@ -84,11 +84,11 @@ template Vettra
       minDistance 2
       maxDistance 30
     component VettraSounds
-      Vlaugh vettra_voice1 vettra_voice2 vettra_voice3
-      VlaughAR vettra_voice1 vettra_voice2 vettra_voice3
-      VlaughFR vettra_voice1 vettra_voice2 vettra_voice3
-      VlaughESP vettra_voice1 vettra_voice2 vettra_voice3
-      VlaughRU vettra_voice1 vettra_voice2 vettra_voice3
+      Vlaugh vettra_line_en1 vettra_line_en2 vettra_line_en3
+      VlaughAR vettra_line_ar1 vettra_line_ar2 vettra_line_ar3
+      VlaughFR vettra_line_fr1 vettra_line_fr2 vettra_line_fr3
+      VlaughESP vettra_line_es1 vettra_line_es2 vettra_line_es3
+      VlaughRU vettra_line_ru1 vettra_line_ru2 vettra_line_ru3
       skratt vettra_laugh
   use VettraFigur as VettraBody
     component Animation
