@@ -38,9 +38,11 @@ void CameraFollowExample::update() {
 
 void CameraFollowExample::applyPitch() {
     rotationx = std::clamp(rotationx, -kPitchLimit, kPitchLimit);
+    // The head keeps the way it faces about the vertical (a view under a bed
+    // faces along the room, not along its holder); only its pitch is set.
     Object& head = *playerHead;
-    const float r = head.localEulerAngles().y;
-    head.setLocalEulerAngles({-rotationx, 0, r});
+    const float yaw = head.localEulerAngles().y;
+    head.setLocalEulerAngles({-rotationx, yaw, 0});
 }
 
 }  // namespace vt

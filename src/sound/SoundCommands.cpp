@@ -1,6 +1,7 @@
 // Console paths for what is heard, read from the audio layer itself:
 //   sound[TARGET].playing   the object's AudioSource plays its clip or a one-shot
 //   sound[TARGET].clip      the name of the source's clip
+//   sound[TARGET].occlusion the walls it is heard through (eased; 0 in the open)
 //   voices[CLIP]            how many voices play that clip now, one-shots anywhere included
 #include <string>
 
@@ -30,8 +31,12 @@ bool readSource(World& world, std::string_view path, std::string& value, std::st
     }
     if (attr == "playing") value = s->isPlaying() ? "true" : "false";
     else if (attr == "clip") value = s->clip ? std::string(s->clip.name()) : "none";
+    else if (attr == "occlusion") {
+        auto* audio = world.system<AudioSystem>();
+        value = std::to_string(audio ? audio->occlusion(*s) : 0.0f);
+    }
     else {
-        error = "unknown sound attribute '" + std::string(attr) + "' (playing, clip)";
+        error = "unknown sound attribute '" + std::string(attr) + "' (playing, clip, occlusion)";
         return false;
     }
     return true;

@@ -119,6 +119,22 @@ def figure(points, head, width):
     return union(*parts)
 
 
+def blood_edges(size):
+    runs = [(0.08, 0.35), (0.21, 0.22), (0.37, 0.3), (0.55, 0.18), (0.69, 0.33), (0.83, 0.24), (0.94, 0.28)]
+
+    def alpha(x, y):
+        u, v = x / size, y / size
+        edge = min(u, v, 1 - u, 1 - v)                  # 0 at the border, 0.5 in the middle
+        a = max(0.0, 1.0 - edge / 0.22) ** 1.6
+        for cx, length in runs:                          # drops running down from the top
+            w = 0.018 + 0.01 * math.sin(cx * 40)
+            if abs(u - cx) < w and v < length:
+                a = max(a, 0.85 * (1 - v / length) ** 0.5 * (1 - abs(u - cx) / w))
+        return 0.9 * a
+
+    return alpha
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     s = 128
@@ -156,6 +172,8 @@ def main():
                  *[segment(34 + i * 12, 76, 40 + i * 12, 88, 5) for i in range(5)],
                  segment(30, 52, 98, 52, 6), segment(30, 76, 98, 76, 6))
     write_png("button_release", s, union(jaws, frame))
+    # the red of a trapped or hit player: thick at the edges, clear in the middle, with runs
+    write_png("blood_edges", 256, blood_edges(256))
     menu_images()
 
 

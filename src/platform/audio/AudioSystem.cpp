@@ -65,6 +65,7 @@ AudioSystem::AudioSystem(Device device) {
         if (!openNull()) log("audio: the null device did not open; no sound");
     }
     if (!al_) return;
+    loadEfx();
     alDistanceModel(AL_NONE);  // distance fading is ours (see apply), so that 2D and 3D can blend
     alDopplerFactor(0);
     applyListener();
@@ -80,6 +81,7 @@ AudioSystem::~AudioSystem() {
         }
     if (!idleSources_.empty()) alDeleteSources(ALsizei(idleSources_.size()), idleSources_.data());
     for (auto& [clip, b] : buffers_) alDeleteBuffers(1, &b.id);
+    efx_.reset();
     al_.reset();
 }
 
@@ -87,8 +89,18 @@ bool AudioSystem::openDefault() {
     auto al = std::make_unique<Al>();
     al->device = alcOpenDevice(nullptr);
     if (!al->device) return false;
-    al->context = alcCreateContext(al->device, nullptr);
+    // Head-related filtering wherever the device can do it: it lets a player
+    // tell front from back and above from below on headphones.
+    const bool canHrtf = alcIsExtensionPresent(al->device, "ALC_SOFT_HRTF");
+    const ALCint hrtfAttrs[] = {ALC_HRTF_SOFT, ALC_TRUE, 0};
+    al->context = alcCreateContext(al->device, canHrtf ? hrtfAttrs : nullptr);
     if (!al->context || !alcMakeContextCurrent(al->context)) return false;
+    if (canHrtf) {
+        ALCint status = ALC_FALSE;
+        alcGetIntegerv(al->device, ALC_HRTF_SOFT, 1, &status);
+        hrtf_ = status == ALC_TRUE;
+    }
+    log("audio: ", alcGetString(al->device, ALC_DEVICE_SPECIFIER), hrtf_ ? ", HRTF on" : ", no HRTF");
     al_ = std::move(al);
     return true;
 }
@@ -294,7 +306,7 @@ void AudioSystem::applyListener() {
 
 // A blend between 2D and 3D fades the distance loss in and pulls the
 // direction towards straight ahead; 1 leaves both to the listener's pose.
-void AudioSystem::apply(const Voice& v) {
+void AudioSystem::apply(Voice& v) {
     const AudioSource* s = v.owner.tryGet();
     if (!s || !v.source) return;
     const float blend = std::clamp(finiteOr(s->spatialBlend, 0), 0.0f, 1.0f);
@@ -302,6 +314,7 @@ void AudioSystem::apply(const Voice& v) {
     const Vec3 offset = position - listener_.position;
     float gain = s->mute ? 0.0f : float(s->volume) * std::max(v.volumeScale, 0.0f);
     if (blend > 0) gain *= 1 + (distanceGain(*s, glm::length(offset)) - 1) * blend;
+    gain *= occlude(v, position, blend);
 
     ALfloat at[3];
     if (blend >= 1) {

@@ -15,6 +15,7 @@
 // source started meanwhile waits; clearing the flag lets them all go on.
 //
 // The system serves the world that runs it (World::current() during a frame).
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -50,6 +51,19 @@ public:
     };
     Level nullDeviceLevel() const { return level_; }
 
+    // How much stands between the listener and a positioned sound: 0 nothing,
+    // 1 a wall, a floor or a closed door, 2 two of them... The game sets it (a ray
+    // through its physics); without one nothing is occluded. Each wall costs a
+    // positioned sound half its volume and most of its high frequencies (OpenAL's
+    // low-pass filter where the device has it, a further loss of volume where not).
+    using OcclusionProbe = std::function<float(Vec3 listener, Vec3 source)>;
+    void setOcclusionProbe(OcclusionProbe probe) { occlusionProbe_ = std::move(probe); }
+    // The occlusion the source's clip (or else its latest one-shot) is heard through now; it eases
+    // towards the probe's answer over a few frames.
+    float occlusion(const AudioSource& s) const;
+    // Head-related filtering: on where the sound card's device supports it.
+    bool hrtf() const { return hrtf_; }
+
     void beginFrame() override;
     void afterLateUpdate() override;
     void afterSceneLoad() override;
@@ -68,6 +82,7 @@ private:
         bool held = false;        // by the global pause; plays again when it is cleared
         bool userPaused = false;  // by AudioSource::pause()
         float startOffset = 0;    // where it starts when a held voice first plays
+        float occlusion = 0;      // eased towards the probe's answer
     };
     struct Pose {
         Vec3 position{0, 0, 0};
@@ -95,7 +110,10 @@ private:
     Voice* startVoice(AudioSource& s, const AudioClipRef& clip, bool oneShot, float volumeScale, float offset);
     unsigned takeSource();
     unsigned bufferFor(const AudioClipRef& clip);
-    void apply(const Voice& v);
+    void apply(Voice& v);
+    float occlude(Voice& v, Vec3 position, float blend);
+    void setHighs(Voice& v, float keep);
+    void loadEfx();
     void applyListener();
     void syncGlobalPause(bool paused);
     void renderNull(float seconds);
@@ -121,6 +139,10 @@ private:
     std::vector<float> mixBuffer_;  // null device output, stereo
     Level level_;
     bool sourceLimitLogged_ = false;
+    OcclusionProbe occlusionProbe_;
+    bool hrtf_ = false;
+    struct Efx;  // the low-pass filters, when the device has them
+    std::shared_ptr<Efx> efx_;
 };
 
 }  // namespace vt
