@@ -7,8 +7,15 @@
 
 namespace vt {
 
+// The mouse looks around only in the house while the game runs: the menus
+// (the title screen, the pause menu) are clicked with a visible pointer.
 void DesktopMouse::update() {
-    if (Input::mouseCaptured()) return;
+    const bool playing = world().sceneName() == "Scene" && world().time.timeScale > 0;
+    if (Input::mouseCaptured()) {
+        if (!playing) Input::setMouseCaptured(false);
+        return;
+    }
+    if (!playing) return;
     if (auto* console = world().findComponent<DevConsole>(); console && console->open) return;
     for (const Touch& t : Input::touches())
         if (t.fingerId == 0 && t.phase == TouchPhase::Began) {

@@ -18,6 +18,9 @@ void pickUp::update() {
     } else {
         target(*hit.object);
     }
+    // A press acts on what the ray meets now or on nothing: kept, it would be
+    // spent later on whatever the player happens to look at next.
+    PickUp = false;
 
     if (dropObject) dropHeld();
     else if (placeObject && plankaHighlighted) placePlank();
@@ -36,8 +39,7 @@ void pickUp::target(Object& hit) {
     else if (tag == "arrow") targetArrow(hit);
     else if (tag == "ammo") targetAmmo(hit);
     else if (isUseTag(tag)) targetUsePlace(hit);
-    else if (tag == "Untagged" || tag == "golv" || tag == "grus") hidePrompts();  // a pending press is kept
-    // Any other tag (doors, furniture) leaves the prompts and a pending press as they are.
+    else hidePrompts();  // a press here would take nothing: no prompt for it
 }
 
 void pickUp::hidePrompts() {

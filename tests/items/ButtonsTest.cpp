@@ -13,11 +13,12 @@ protected:
         SeeObjects::maxCounter = 12;
         HandsTest::TearDown();
     }
-    // The button stays up while the ray rests on a wardrobe (a tag the hands leave alone).
+    // The button stays up while the ray rests on a use place (with empty hands a press
+    // there only names what is missing).
     void showPickUpButton() {
-        aim({0, 1.6f, -3});
-        obj("Screen/PickUpButton")->setActive(true);
+        aimAt("Loose/Cable");
         frame();
+        ASSERT_TRUE(obj("Screen/PickUpButton")->activeSelf());
     }
 };
 
@@ -49,7 +50,6 @@ TEST_F(ButtonsTest, TheTwelfthCountedPressAsksForAnInterstitial) {
     EXPECT_EQ(AdMediation::interstitials, before + 1);
     EXPECT_EQ(SeeObjects::counter, 0);
     EXPECT_TRUE(logged("ShowInterstitial"));
-    EXPECT_TRUE(hands->PickUp);
 }
 
 TEST_F(ButtonsTest, ALimitBelowTheCountAsksForNoMore) {

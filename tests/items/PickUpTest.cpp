@@ -99,21 +99,20 @@ TEST_F(HandsTest, DropWithEmptyHandsIsForgotten) {
     EXPECT_EQ(copies("Hammer(Clone)"), 0);
 }
 
-// What a pending press does when the ray finds something other than an item.
-TEST_F(HandsTest, WhatThePendingPressMeetsDecidesWhetherItIsKept) {
+// A press acts on what the ray meets in that frame; anything that is no item
+// hides the prompts, and the press is gone whatever it met.
+TEST_F(HandsTest, APressThatTakesNothingIsGoneAndShowsNoPrompt) {
     struct Case {
         const char* what;
         Vec3 aim;
         bool caught;
-        bool pressKept;
-        bool buttonShown;
     };
     const Case cases[] = {
-        {"nothing", {0, 10, 0}, false, false, false},
-        {"the floor", {0, 0, 1}, false, true, false},
-        {"an untagged table", {0, 0.5f, 1.5f}, false, true, false},
-        {"an unlisted tag", {0, 1.6f, -3}, false, true, true},
-        {"an item while caught", {0, 1.1f, 2}, true, false, false},
+        {"nothing", {0, 10, 0}, false},
+        {"the floor", {0, 0, 1}, false},
+        {"an untagged table", {0, 0.5f, 1.5f}, false},
+        {"an unlisted tag", {0, 1.6f, -3}, false},
+        {"an item while caught", {0, 1.1f, 2}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -123,21 +122,21 @@ TEST_F(HandsTest, WhatThePendingPressMeetsDecidesWhetherItIsKept) {
         hands->PickUp = true;
         aim(c.aim);
         frame();
-        EXPECT_EQ(hands->PickUp, c.pressKept);
-        EXPECT_EQ(shown("Screen/PickUpButton"), c.buttonShown);
-        EXPECT_EQ(shown("Screen/hammerText"), c.buttonShown) << "name texts go with the button";
+        EXPECT_FALSE(hands->PickUp);
+        EXPECT_FALSE(shown("Screen/PickUpButton"));
+        EXPECT_FALSE(shown("Screen/hammerText")) << "name texts go with the button";
         EXPECT_FALSE(hands->haveHammare);
         hands->playerTaken = false;
-        hands->PickUp = false;
     }
 
-    // A kept press acts as soon as an item comes into view.
+    // ... and is not spent on the next item that comes into view.
     hands->PickUp = true;
     aim({0, 1.6f, -3});
     frame();
     aimAt("Loose/Hammer");
     frame();
-    EXPECT_TRUE(hands->haveHammare);
+    EXPECT_FALSE(hands->haveHammare);
+    EXPECT_TRUE(shown("Screen/PickUpButton"));
 }
 
 TEST_F(HandsTest, BeingCaughtDropsTheHeldItemInThatFrame) {

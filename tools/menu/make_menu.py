@@ -141,7 +141,7 @@ def language_picker():
     picker.add("LangueButt", ListOfLangue="LanguageList", LangueSelected="LanguageSelected",
                Language=[f"LanguageList/Language{i}" for i in range(1, len(names))],
                VettraAudioMenu="VettraVoice",
-               VettraAudios=["vettra_voice1", "vettra_voice2", "vettra_voice3", "vettra_voice2", "vettra_voice1"])
+               VettraAudios=["voice_menu_ar", "voice_menu_fr", "voice_menu_ru", "voice_menu_es", "voice_menu_en"])
     picker.child(label("LanguageCaption", "language", 1160, 110, size=22, colour=DIM_TEXT, order=30))
     sel = picker.child(Obj("LanguageSelected"))
     sel.add("UiButton", texture=names[0], anchor="center", pixelInset=(1060, 36, 200, 56), color=UI_FACE,
@@ -281,9 +281,14 @@ def menu_objects():
                    active=False)
     loading.components[0][1]["anchor"] = "stretch"
     loading.child(label("LoadingLabel", "loading", 640, 360, size=48, colour=DIM_TEXT, order=91))
-    ljud = Obj("LjudHolder", comment="The menu's click sounds.")
-    ljud.add("ButtonClicks", buttonclick="cam_beep", bearTrap="metal_clang")
-    music = Obj("MusicHolder", comment="Carries the music switch (stopMusik) once the sound side provides it.")
+    ljud = Obj("LjudHolder", comment="The menu's click sounds. soundEffectsMenu also undoes a pause left behind\n"
+                                      "by the game: time runs, sound plays, at full volume.")
+    ljud.add("ButtonClicks", buttonclick="button_click", bearTrap="trap_snap")
+    ljud.add("AudioSource", playOnAwake=False)
+    ljud.add("soundEffectsMenu", knappLjud="button_click")
+    music = Obj("MusicHolder", comment="The menu's theme; the music switch follows the stored setting.")
+    music.add("AudioSource", clip="music_menu", loop=True, volume=0.5, spatialBlend=0)
+    music.add("stopMusik")
     ads = Obj("Ads", comment="Starts the ad platform once per run and stays across scene loads.")
     ads.add("Ads")
     keep = Obj("BetweenScenesValues")

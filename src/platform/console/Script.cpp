@@ -92,6 +92,12 @@ void registerBuiltinConsoleCommands() {
         player->setPosition({n[0], n[1], n[2]});
         return CommandResult::ok();
     });
+    registerConsoleCommand("expect-log", "expect-log TEXT  (a line logged in this run contains TEXT)", 1, -1,
+                           [](World&, std::span<const std::string> a) {
+                               const std::string text = joinTokens(a);
+                               if (loggedRecently(text)) return CommandResult::ok();
+                               return CommandResult::failed("no line logged contains '" + text + "'");
+                           });
     registerConsoleCommand("log", "log TEXT", 0, -1, [](World&, std::span<const std::string> a) {
         log(joinTokens(a));
         return CommandResult::ok();

@@ -1,6 +1,8 @@
 #include "platform/core/Log.h"
 
 #include <cstdio>
+#include <deque>
+#include <string>
 
 namespace vt {
 namespace {
@@ -8,6 +10,12 @@ LogSink& sink() {
     static LogSink s;
     return s;
 }
+// The latest lines, for scripts that check what was logged.
+std::deque<std::string>& recent() {
+    static std::deque<std::string> lines;
+    return lines;
+}
+constexpr std::size_t kRecentLines = 10000;
 bool& toStderr() {
     static bool on = true;
     return on;
@@ -37,7 +45,15 @@ void logLine(std::string_view raw) {
         std::fwrite(line.data(), 1, line.size(), stderr);
         std::fputc('\n', stderr);
     }
+    recent().emplace_back(line);
+    if (recent().size() > kRecentLines) recent().pop_front();
     if (sink()) sink()(line);
+}
+
+bool loggedRecently(std::string_view part) {
+    for (const std::string& line : recent())
+        if (line.find(part) != std::string::npos) return true;
+    return false;
 }
 
 LogSink setLogSink(LogSink s) {

@@ -25,6 +25,8 @@ void log(const Args&... args) {
 // Tests and the console can watch the log. Returns the previous sink.
 using LogSink = std::function<void(std::string_view)>;
 LogSink setLogSink(LogSink sink);
+// Whether one of the latest lines logged (the last 10,000) contains `part`.
+bool loggedRecently(std::string_view part);
 // Silences stderr output (the sink still sees every line).
 void setLogToStderr(bool on);
 
