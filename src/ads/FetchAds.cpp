@@ -22,7 +22,9 @@ int ImageLoader::picturesShown = 0;
 VT_CLASS_VALUE(ImageLoader, picturesShown);
 
 VT_COMPONENT(Ads) {}
-VT_COMPONENT(AdsBanner) { d.field("VettraTest", &AdsBanner::VettraTest); }
+VT_COMPONENT(AdsBanner) {
+    d.field("VettraTest", &AdsBanner::VettraTest).optional("hidden in practice mode when the scene has it");
+}
 VT_COMPONENT(FetchAds) {
     d.field("blackScreen", &FetchAds::blackScreen).required();
     d.field("optionMenu", &FetchAds::optionMenu).required();

@@ -183,18 +183,18 @@ void playerInBeartrap::update() {
 VT_COMPONENT(BearTrap) {
     d.field("beartrapOn", &BearTrap::beartrapOn);
     d.field("beartrapShot", &BearTrap::beartrapShot);
-    d.field("Vettra", &BearTrap::Vettra);
+    d.field("Vettra", &BearTrap::Vettra).optional("found by name when the trap is made");
     d.field("spawnObject", &BearTrap::spawnObject).required();
     d.field("ObjectLjud", &BearTrap::ObjectLjud);
     d.field("BeartrapOnFloor", &BearTrap::BeartrapOnFloor);
-    d.field("joystick", &BearTrap::joystick);
-    d.field("footstepScriptHolder", &BearTrap::footstepScriptHolder);
-    d.field("player", &BearTrap::player);
-    d.field("playerHead", &BearTrap::playerHead);
-    d.field("crawlButtonParent", &BearTrap::crawlButtonParent);
-    d.field("crawlButton", &BearTrap::crawlButton);
-    d.field("allBedButtons", &BearTrap::allBedButtons);
-    d.field("gameController", &BearTrap::gameController);
+    d.field("joystick", &BearTrap::joystick).optional("the player's parts, found by name when he steps in");
+    d.field("footstepScriptHolder", &BearTrap::footstepScriptHolder).optional("the player's parts, found by name when he steps in");
+    d.field("player", &BearTrap::player).optional("the player's parts, found by name when he steps in");
+    d.field("playerHead", &BearTrap::playerHead).optional("the player's parts, found by name when he steps in");
+    d.field("crawlButtonParent", &BearTrap::crawlButtonParent).optional("the player's parts, found by name when he steps in");
+    d.field("crawlButton", &BearTrap::crawlButton).optional("the player's parts, found by name when he steps in");
+    d.field("allBedButtons", &BearTrap::allBedButtons).optional("the player's parts, found by name when he steps in");
+    d.field("gameController", &BearTrap::gameController).optional("found by name when the trap is made");
     d.field("timer", &BearTrap::timer);
     d.field("timerStart", &BearTrap::timerStart);
     d.field("playerStuck", &BearTrap::playerStuck);

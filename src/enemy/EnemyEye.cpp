@@ -78,7 +78,7 @@ VT_COMPONENT(EnemyEye) {
     d.field("layerMask", &EnemyEye::layerMask);
     d.field("eyePoint", &EnemyEye::eyePoint).required();
     d.field("target", &EnemyEye::target).required();
-    d.field("cam", &EnemyEye::cam);
+    d.field("cam", &EnemyEye::cam).optional("found on the eye's own object when created");
     d.field("vettra", &EnemyEye::vettra).required();
     d.field("seeRange", &EnemyEye::seeRange);
     d.field("playerCrouch", &EnemyEye::playerCrouch).required();

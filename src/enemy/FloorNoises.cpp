@@ -80,16 +80,16 @@ VT_COMPONENT(triggerFallFloor) {
     d.field("bit2", &triggerFallFloor::bit2).required();
     d.field("bit3", &triggerFallFloor::bit3).required();
     d.field("bit4", &triggerFallFloor::bit4).required();
-    d.field("soundHolder", &triggerFallFloor::soundHolder);
-    d.field("placePlankTrigger", &triggerFallFloor::placePlankTrigger);
+    d.field("soundHolder", &triggerFallFloor::soundHolder).optional("a sound holder reached by name: the sound is skipped (said once) while the scene has none");
+    d.field("placePlankTrigger", &triggerFallFloor::placePlankTrigger).required();
 }
 VT_COMPONENT(boxFall) { d.field("boxLjud", &boxFall::boxLjud); }
 VT_COMPONENT(onlySound) { d.field("ObjectLjud", &onlySound::ObjectLjud); }
 VT_COMPONENT(objectIsMoving) {}
 VT_COMPONENT(stopVettra) {
-    d.field("planka1", &stopVettra::planka1);
-    d.field("planka2", &stopVettra::planka2);
-    d.field("planka3", &stopVettra::planka3);
+    d.field("planka1", &stopVettra::planka1).required();
+    d.field("planka2", &stopVettra::planka2).required();
+    d.field("planka3", &stopVettra::planka3).required();
     d.field("taBortPlanka", &stopVettra::taBortPlanka);
 }
 VT_COMPONENT(destroyTempNav) {}

@@ -111,18 +111,18 @@ void describeHideButton(TypeBuilder<B>& d, const char* view) {
     d.field("lockRotXNer", &HideButton::lockRotXNer);
     d.field("lockRotXUpp", &HideButton::lockRotXUpp);
     d.field("PlayerHiding", &HideButton::PlayerHiding);
-    d.field("joystick", &HideButton::joystick);
-    d.field("crouchButton", &HideButton::crouchButton);
-    d.field("dropButtonHolder", &HideButton::dropButtonHolder);
-    d.field("shootButtonHolder", &HideButton::shootButtonHolder);
-    d.field("shootGunButtonHolder", &HideButton::shootGunButtonHolder);
-    d.field("pickupButton", &HideButton::pickupButton);
-    d.field("openDoorButton", &HideButton::openDoorButton);
-    d.field("mittenRing", &HideButton::mittenRing);
-    d.field("soundHolder", &HideButton::soundHolder);
+    d.field("joystick", &HideButton::joystick).required();
+    d.field("crouchButton", &HideButton::crouchButton).required();
+    d.field("dropButtonHolder", &HideButton::dropButtonHolder).required();
+    d.field("shootButtonHolder", &HideButton::shootButtonHolder).required();
+    d.field("shootGunButtonHolder", &HideButton::shootGunButtonHolder).required();
+    d.field("pickupButton", &HideButton::pickupButton).required();
+    d.field("openDoorButton", &HideButton::openDoorButton).required();
+    d.field("mittenRing", &HideButton::mittenRing).required();
+    d.field("soundHolder", &HideButton::soundHolder).optional("a sound holder reached by name: the sound is skipped (said once) while the scene has none");
     d.field("hideTexture", &HideButton::hideTexture);
     d.field("UnhideTexture", &HideButton::UnhideTexture);
-    d.field("button", &HideButton::button);
+    d.field("button", &HideButton::button).optional("the button's picture, found on its own object when created");
     d.op("toggle", &HideButton::toggle);
 }
 

@@ -82,8 +82,8 @@ void describeBedEyes(TypeBuilder<B>& d) {
     d.field("lookAtVettra", &BedEyes::lookAtVettra);
     d.field("vettra", &BedEyes::vettra).required();
     d.field("speed", &BedEyes::speed);
-    d.field("playerStop", &BedEyes::playerStop);
-    d.field("playerStopscript", &BedEyes::playerStopscript);
+    d.field("playerStop", &BedEyes::playerStop).optional("the player's camera and its look, found by the name 'Main Camera' when needed");
+    d.field("playerStopscript", &BedEyes::playerStopscript).optional("the player's camera and its look, found by the name 'Main Camera' when needed");
     d.op("faceVettraBed", &BedEyes::faceVettraBed);
 }
 
@@ -92,7 +92,7 @@ void describeBedEyes(TypeBuilder<B>& d) {
 VT_COMPONENT(bedTrigger) { d.field("button", &bedTrigger::button).required(); }
 VT_COMPONENT(hideTrigger) {
     d.field("vettra", &hideTrigger::vettra).required();
-    d.field("vettraEye", &hideTrigger::vettraEye);
+    d.field("vettraEye", &hideTrigger::vettraEye).required();
 }
 VT_COMPONENT(gardeTrigger) { d.field("vettra", &gardeTrigger::vettra).required(); }
 VT_COMPONENT(bedEyes) { describeBedEyes(d); }

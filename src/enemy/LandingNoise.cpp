@@ -199,7 +199,7 @@ namespace {
 
 template <class T>
 void markerFields(TypeBuilder<T>& d) {
-    d.field("Vettra", &T::Vettra);
+    d.field("Vettra", &T::Vettra).optional("found by name when created (and again when it lands)");
     d.field("spawnObject", &T::spawnObject).required();
 }
 
@@ -229,16 +229,16 @@ VT_COMPONENT(objectsFallFloorTavla) {
 VT_COMPONENT(noiceObjectFalls) { markerFields(d); }
 VT_COMPONENT(HandObjectFalls) {
     fallingFields(d);
-    d.field("objectResetPos", &HandObjectFalls::objectResetPos);
+    d.field("objectResetPos", &HandObjectFalls::objectResetPos).optional("found by the name 'ObjectResetPoint' when created");
 }
 VT_COMPONENT(KartongMakeSound) {
     fallingFields(d);
-    d.field("objectResetPos", &KartongMakeSound::objectResetPos);
+    d.field("objectResetPos", &KartongMakeSound::objectResetPos).optional("found by the name 'ObjectResetPoint' when created");
     d.field("haveMakedSound", &KartongMakeSound::haveMakedSound);
 }
 VT_COMPONENT(arrowFalls) {
     fallingFields(d);
-    d.field("objectResetPos", &arrowFalls::objectResetPos);
+    d.field("objectResetPos", &arrowFalls::objectResetPos).optional("found by the name 'ObjectResetPoint' when created");
 }
 VT_COMPONENT(PlanksMakesSound) {
     fallingFields(d);

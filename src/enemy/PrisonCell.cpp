@@ -141,8 +141,8 @@ VT_COMPONENT(cameraSeeTrigger) {
     d.field("planka3", &cameraSeeTrigger::planka3).required();
     d.field("cameraAlarm", &cameraSeeTrigger::cameraAlarm).required();
     d.field("prisonDoor", &cameraSeeTrigger::prisonDoor).required();
-    d.field("galler", &cameraSeeTrigger::galler);
-    d.field("gallerColliders", &cameraSeeTrigger::gallerColliders);
+    d.field("galler", &cameraSeeTrigger::galler).optional("the cell bars, for the scene's reading only: the trap never follows them");
+    d.field("gallerColliders", &cameraSeeTrigger::gallerColliders).optional("the cell bars, for the scene's reading only: the trap never follows them");
 }
 
 VT_COMPONENT(camLampBlink) {
@@ -154,13 +154,13 @@ VT_COMPONENT(camLampBlink) {
 }
 
 VT_COMPONENT(vettraClosePrisondoor) {
-    d.field("prisonDoor", &vettraClosePrisondoor::prisonDoor);
+    d.field("prisonDoor", &vettraClosePrisondoor::prisonDoor).required();
     d.field("vettra", &vettraClosePrisondoor::vettra).required();
-    d.field("vettraEyes", &vettraClosePrisondoor::vettraEyes);
+    d.field("vettraEyes", &vettraClosePrisondoor::vettraEyes).required();
     d.field("noiceObjects", &vettraClosePrisondoor::noiceObjects).required();
-    d.field("planka1", &vettraClosePrisondoor::planka1);
-    d.field("planka2", &vettraClosePrisondoor::planka2);
-    d.field("planka3", &vettraClosePrisondoor::planka3);
+    d.field("planka1", &vettraClosePrisondoor::planka1).optional("a plank of the cell door, found by name when created");
+    d.field("planka2", &vettraClosePrisondoor::planka2).optional("a plank of the cell door, found by name when created");
+    d.field("planka3", &vettraClosePrisondoor::planka3).optional("a plank of the cell door, found by name when created");
     d.field("camSound", &vettraClosePrisondoor::camSound).required();
     d.field("doorClosed", &vettraClosePrisondoor::doorClosed);
     d.field("firstTime", &vettraClosePrisondoor::firstTime);

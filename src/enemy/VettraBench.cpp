@@ -120,7 +120,7 @@ void VettraBenchRoute::slipAhead() {
 }
 
 VT_COMPONENT(VettraBenchRoute) {
-    d.field("route", &VettraBenchRoute::route);
+    d.field("route", &VettraBenchRoute::route).optional("the bench route, filled in by code");
     d.field("runSpeed", &VettraBenchRoute::runSpeed);
     d.field("keepAway", &VettraBenchRoute::keepAway);
     d.field("next", &VettraBenchRoute::next);

@@ -108,7 +108,7 @@ VT_COMPONENT(vettraRestart) {
 }
 
 VT_COMPONENT(RagdollFade) {
-    d.field("gameController", &RagdollFade::gameController);
+    d.field("gameController", &RagdollFade::gameController).optional("found by the name 'GameController' when created; without it she is not called back");
     d.field("ragdollFade", &RagdollFade::ragdollFade);
     d.field("fadeStartTime", &RagdollFade::fadeStartTime);
     d.field("timerCount", &RagdollFade::timerCount);

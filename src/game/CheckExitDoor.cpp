@@ -167,18 +167,18 @@ VT_COMPONENT(CheckExitDoor) {
     VT_FIELD(fadeBlackSpeed);
     VT_FIELD(Vettra).required();
     VT_FIELD(player).required();
-    VT_FIELD(playerStop);
-    VT_FIELD(playerStopscript);
+    VT_FIELD(playerStop).optional("the player's camera, found by the name 'Main Camera' when needed");
+    VT_FIELD(playerStopscript).optional("the camera's look, found with the camera when needed");
     VT_FIELD(swipe).required();
     VT_FIELD(footstepScriptHolder).required();
     VT_FIELD(joystick).required();
     VT_FIELD(crouchButton).required();
-    VT_FIELD(removeBar);  // the bear trap's bar; a house without traps has none
-    VT_FIELD(trapButton);
-    VT_FIELD(trapBar);
+    VT_FIELD(removeBar).optional("the bear trap's bar: a house without traps has none");
+    VT_FIELD(trapButton).optional("the bear trap's button, hidden when the scene has one");
+    VT_FIELD(trapBar).optional("the bear trap's bar, hidden when the scene has one");
     VT_FIELD(dooropener).required();
     VT_FIELD(seeHolder).required();
-    VT_FIELD(soundHolder);
+    VT_FIELD(soundHolder).optional("a sound holder reached by name: the sound is skipped (said once) while the scene has none");
     VT_FIELD(CantopenDoorYetText).required();
     VT_FIELD(gameController).required();
     VT_FIELD(ELtimer);

@@ -106,22 +106,22 @@ void describeDayEnd(TypeBuilder<T>& d) {
     d.field("crouchButton", &T::crouchButton).required();
     d.field("optionButton", &T::optionButton).required();
     d.field("mittPrick", &T::mittPrick).required();
-    d.field("playerStopscript", &T::playerStopscript);
-    d.field("playerStop", &T::playerStop);
+    d.field("playerStopscript", &T::playerStopscript).required();
+    d.field("playerStop", &T::playerStop).required();
     d.field("furnitureHolder", &T::furnitureHolder).required();
-    d.field("DoorHolder", &T::DoorHolder);
-    d.field("PickUpHolder", &T::PickUpHolder);
-    d.field("bloodScreen", &T::bloodScreen);
-    d.field("bloodScreenTexture", &T::bloodScreenTexture);
-    d.field("beartraps", &T::beartraps);
-    d.field("bedButton1", &T::bedButton1);
-    d.field("bedButton2", &T::bedButton2);
-    d.field("bedButton3", &T::bedButton3);
-    d.field("dropButtonHolder", &T::dropButtonHolder);
-    d.field("shootButtonHolder", &T::shootButtonHolder);
-    d.field("soundHolder2", &T::soundHolder2);
-    d.field("teddyMusicHolder", &T::teddyMusicHolder);
-    d.field("bastuSteamHolder", &T::bastuSteamHolder);
+    d.field("DoorHolder", &T::DoorHolder).required();
+    d.field("PickUpHolder", &T::PickUpHolder).required();
+    d.field("bloodScreen", &T::bloodScreen).required();
+    d.field("bloodScreenTexture", &T::bloodScreenTexture).required();
+    d.field("beartraps", &T::beartraps).optional("the sprung traps removed at the day end, filled then");
+    d.field("bedButton1", &T::bedButton1).required();
+    d.field("bedButton2", &T::bedButton2).required();
+    d.field("bedButton3", &T::bedButton3).required();
+    d.field("dropButtonHolder", &T::dropButtonHolder).required();
+    d.field("shootButtonHolder", &T::shootButtonHolder).required();
+    d.field("soundHolder2", &T::soundHolder2).required();
+    d.field("teddyMusicHolder", &T::teddyMusicHolder).optional("a sound holder reached by name: the sound is skipped (said once) while the scene has none");
+    d.field("bastuSteamHolder", &T::bastuSteamHolder).optional("the sauna steam, hidden at the day end when the scene has it");
     d.op("beartrapDestroy", &T::beartrapDestroy);
 }
 

@@ -112,22 +112,22 @@ VT_COMPONENT(endDay) {
     d.field("fadeBlackSpeed", &endDay::fadeBlackSpeed);
     d.field("playerHead", &endDay::playerHead).required();
     d.field("swipe", &endDay::swipe).required();
-    d.field("coffinButton1", &endDay::coffinButton1);
-    d.field("coffinButton2", &endDay::coffinButton2);
-    d.field("carButton", &endDay::carButton);
-    d.field("trapButtonGUI", &endDay::trapButtonGUI);
-    d.field("trapButton", &endDay::trapButton);
-    d.field("trapBar", &endDay::trapBar);
+    d.field("coffinButton1", &endDay::coffinButton1).required();
+    d.field("coffinButton2", &endDay::coffinButton2).required();
+    d.field("carButton", &endDay::carButton).required();
+    d.field("trapButtonGUI", &endDay::trapButtonGUI).required();
+    d.field("trapButton", &endDay::trapButton).required();
+    d.field("trapBar", &endDay::trapBar).required();
     d.field("enDayStart", &endDay::enDayStart);
-    d.field("Sound1", &endDay::Sound1);
-    d.field("Sound2", &endDay::Sound2);
-    d.field("Sound3", &endDay::Sound3);
-    d.field("cameraSee", &endDay::cameraSee);
-    d.field("prisonDoorTrigger", &endDay::prisonDoorTrigger);
-    d.field("prisonDoor", &endDay::prisonDoor);
-    d.field("prisonGaller", &endDay::prisonGaller);
-    d.field("prisonGallerColliders", &endDay::prisonGallerColliders);
-    d.field("brunnsvevButton", &endDay::brunnsvevButton);
+    d.field("Sound1", &endDay::Sound1).optional("a sound holder reached by name: the sound is skipped (said once) while the scene has none");
+    d.field("Sound2", &endDay::Sound2).optional("a sound holder reached by name: the sound is skipped (said once) while the scene has none");
+    d.field("Sound3", &endDay::Sound3).optional("a sound holder reached by name: the sound is skipped (said once) while the scene has none");
+    d.field("cameraSee", &endDay::cameraSee).required();
+    d.field("prisonDoorTrigger", &endDay::prisonDoorTrigger).required();
+    d.field("prisonDoor", &endDay::prisonDoor).required();
+    d.field("prisonGaller", &endDay::prisonGaller).required();
+    d.field("prisonGallerColliders", &endDay::prisonGallerColliders).required();
+    d.field("brunnsvevButton", &endDay::brunnsvevButton).optional("the well crank's button, hidden at the day end when the scene has it");
     d.op("EndDay", &endDay::EndDay);
 }
 

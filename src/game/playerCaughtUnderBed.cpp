@@ -104,14 +104,14 @@ void playerCaughtUnderBed::resetEnemy() {
 VT_COMPONENT(playerCaughtUnderBed) {
     describeDayEnd(d);
     d.field("fadeBlackSpeed2", &playerCaughtUnderBed::fadeBlackSpeed2);
-    d.field("allBedButtons", &playerCaughtUnderBed::allBedButtons);
-    d.field("bedCam1Holder", &playerCaughtUnderBed::bedCam1Holder);
-    d.field("bedCam2Holder", &playerCaughtUnderBed::bedCam2Holder);
-    d.field("bedCam3Holder", &playerCaughtUnderBed::bedCam3Holder);
-    d.field("bedCam1", &playerCaughtUnderBed::bedCam1);
-    d.field("bedCam2", &playerCaughtUnderBed::bedCam2);
-    d.field("bedCam3", &playerCaughtUnderBed::bedCam3);
-    d.field("dropButton", &playerCaughtUnderBed::dropButton);
+    d.field("allBedButtons", &playerCaughtUnderBed::allBedButtons).required();
+    d.field("bedCam1Holder", &playerCaughtUnderBed::bedCam1Holder).required();
+    d.field("bedCam2Holder", &playerCaughtUnderBed::bedCam2Holder).required();
+    d.field("bedCam3Holder", &playerCaughtUnderBed::bedCam3Holder).required();
+    d.field("bedCam1", &playerCaughtUnderBed::bedCam1).required();
+    d.field("bedCam2", &playerCaughtUnderBed::bedCam2).required();
+    d.field("bedCam3", &playerCaughtUnderBed::bedCam3).required();
+    d.field("dropButton", &playerCaughtUnderBed::dropButton).required();
     d.op("EndDayUnderBed", &playerCaughtUnderBed::EndDayUnderBed);
 }
 

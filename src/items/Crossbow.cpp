@@ -110,7 +110,7 @@ VT_COMPONENT(ShootArrow) {
     d.field("laddad", &ShootArrow::laddad).required();
     d.field("Oladdad", &ShootArrow::Oladdad).required();
     d.field("Arrow", &ShootArrow::Arrow).required();
-    d.field("soundHolder", &ShootArrow::soundHolder);
+    d.field("soundHolder", &ShootArrow::soundHolder).optional("a sound holder reached by name: the sound is skipped (said once) while the scene has none");
 }
 
 VT_COMPONENT(shootArrowButton) { d.field("shootHolder", &shootArrowButton::shootHolder).required(); }
@@ -119,7 +119,7 @@ VT_COMPONENT(arrowHit) {
     d.field("timer", &arrowHit::timer);
     d.field("noMoreHit", &arrowHit::noMoreHit);
     d.field("depth", &arrowHit::depth);
-    d.field("Vettra", &arrowHit::Vettra);
+    d.field("Vettra", &arrowHit::Vettra).optional("found by name when the dart hits; a hit without her does nothing");
     d.field("arrow", &arrowHit::arrow).required();
 }
 

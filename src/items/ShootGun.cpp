@@ -66,13 +66,13 @@ void shootGunButton::update() {
 VT_COMPONENT(shootGun) {
     d.field("SeeRay1", &shootGun::SeeRay1).required();
     d.field("Vettra", &shootGun::Vettra).required();
-    d.field("playerShootAnim", &shootGun::playerShootAnim);
+    d.field("playerShootAnim", &shootGun::playerShootAnim).required();
     d.field("shooting", &shootGun::shooting);
     d.field("shootButton", &shootGun::shootButton).required();
     d.field("power", &shootGun::power);
     d.field("ammoCheckHolder", &shootGun::ammoCheckHolder).required();
-    d.field("shotgunAnim", &shootGun::shotgunAnim);
-    d.field("soundHolder", &shootGun::soundHolder);
+    d.field("shotgunAnim", &shootGun::shotgunAnim).required();
+    d.field("soundHolder", &shootGun::soundHolder).optional("a sound holder reached by name: the sound is skipped (said once) while the scene has none");
     d.field("vettraHearSound", &shootGun::vettraHearSound).required();
     d.field("noiceDP", &shootGun::noiceDP).required();
 }

@@ -54,13 +54,13 @@ void hideCrouchButton::onTriggerExit(Collider& other) {
 
 VT_COMPONENT(crawlHoleTrigger) {
     d.field("vettra", &crawlHoleTrigger::vettra).required();
-    d.field("vettraEyes", &crawlHoleTrigger::vettraEyes);
+    d.field("vettraEyes", &crawlHoleTrigger::vettraEyes).required();
     d.field("crouchButton", &crawlHoleTrigger::crouchButton).required();
 }
 VT_COMPONENT(crawlVentilTrumma) {
     d.field("vettra", &crawlVentilTrumma::vettra).required();
     d.field("vettraEyes", &crawlVentilTrumma::vettraEyes).required();
-    d.field("crouchButton", &crawlVentilTrumma::crouchButton);
+    d.field("crouchButton", &crawlVentilTrumma::crouchButton).required();
 }
 VT_COMPONENT(hideCrouchButton) { d.field("crouchButton", &hideCrouchButton::crouchButton).required(); }
 

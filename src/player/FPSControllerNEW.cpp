@@ -17,8 +17,8 @@ namespace vt {
 
 VT_COMPONENT(FPSControllerNEW) {
     d.field("moveTouchPad", &FPSControllerNEW::moveTouchPad).required();
-    d.field("rotateTouchPad", &FPSControllerNEW::rotateTouchPad);
-    d.field("cameraPivot", &FPSControllerNEW::cameraPivot);
+    d.field("rotateTouchPad", &FPSControllerNEW::rotateTouchPad).optional("the look pad: without one the phone's tilt looks");
+    d.field("cameraPivot", &FPSControllerNEW::cameraPivot).required();
     d.field("forwardSpeed", &FPSControllerNEW::forwardSpeed);
     d.field("backwardSpeed", &FPSControllerNEW::backwardSpeed);
     d.field("sidestepSpeed", &FPSControllerNEW::sidestepSpeed);
@@ -28,8 +28,8 @@ VT_COMPONENT(FPSControllerNEW) {
     d.field("tiltPositiveYAxis", &FPSControllerNEW::tiltPositiveYAxis);
     d.field("tiltNegativeYAxis", &FPSControllerNEW::tiltNegativeYAxis);
     d.field("tiltXAxisMinimum", &FPSControllerNEW::tiltXAxisMinimum);
-    d.field("thisTransform", &FPSControllerNEW::thisTransform);
-    d.field("character", &FPSControllerNEW::character);
+    d.field("thisTransform", &FPSControllerNEW::thisTransform).optional("its own object and character controller, taken when created");
+    d.field("character", &FPSControllerNEW::character).optional("its own object and character controller, taken when created");
     d.field("velocity", &FPSControllerNEW::velocity);
     d.field("canJump", &FPSControllerNEW::canJump);
     d.field("footstepScriptHolder", &FPSControllerNEW::footstepScriptHolder).required();
@@ -40,10 +40,10 @@ VT_COMPONENT(FPSControllerNEW) {
     d.field("PlayerIsGrounded", &FPSControllerNEW::PlayerIsGrounded);
     d.field("fallTimerStarted", &FPSControllerNEW::fallTimerStarted);
     d.field("timeInAir", &FPSControllerNEW::timeInAir);
-    d.field("soundHolder", &FPSControllerNEW::soundHolder);
-    d.field("FallsoundHolder", &FPSControllerNEW::FallsoundHolder);
-    d.field("vettra", &FPSControllerNEW::vettra);
-    d.field("Player", &FPSControllerNEW::Player);
+    d.field("soundHolder", &FPSControllerNEW::soundHolder).optional("a sound holder reached by name: the sound is skipped (said once) while the scene has none");
+    d.field("FallsoundHolder", &FPSControllerNEW::FallsoundHolder).required();
+    d.field("vettra", &FPSControllerNEW::vettra).optional("told of a deadly fall by name: without her nothing freezes her");
+    d.field("Player", &FPSControllerNEW::Player).required();
     d.field("checkGround", &FPSControllerNEW::checkGround).required();
     d.op("OnEndGame", &FPSControllerNEW::OnEndGame);
 }

@@ -29,14 +29,14 @@ VT_COMPONENT(Joystick) {
     d.field("tapTimeWindow", &Joystick::tapTimeWindow);
     d.field("fingerDownPos", &Joystick::fingerDownPos);
     d.field("fingerDownTime", &Joystick::fingerDownTime);
-    d.field("gui", &Joystick::gui);
+    d.field("gui", &Joystick::gui).optional("the stick's picture, found on its own object when created");
     d.field("defaultRect", &Joystick::defaultRect);
     d.field("guiBoundary", &Joystick::guiBoundary);
     d.field("guiTouchOffset", &Joystick::guiTouchOffset);
     d.field("guiCenter", &Joystick::guiCenter);
     d.field("havestopped", &Joystick::havestopped);
-    d.field("joystickRing", &Joystick::joystickRing);
-    d.field("footstepScriptHolder", &Joystick::footstepScriptHolder);
+    d.field("joystickRing", &Joystick::joystickRing).optional("the ring drawn round the stick: a stick without one draws none");
+    d.field("footstepScriptHolder", &Joystick::footstepScriptHolder).optional("the footsteps: a stick without them walks silently");
     d.op("Disable", &Joystick::Disable);
     d.op("ResetJoystick", &Joystick::ResetJoystick);
 }
@@ -53,7 +53,9 @@ void Joystick::start() {
     GuiTexture* image = gui.tryGet();
     if (image) defaultRect = image->screenRect();
 
-    rest_ = restingRect(world().screen);
+    // A touch pad keeps its own area: laid out as a stick it would draw a
+    // second, faint stick over the movement stick.
+    rest_ = touchPad && image ? defaultRect : restingRect(world().screen);
     laidOut_ = true;
     if (image) image->setScreenRect(rest_);
     if (GuiTexture* ring = joystickRing.tryGet()) ring->setScreenRect(rest_);

@@ -22,7 +22,7 @@ void resetFloorTrigger::onTriggerEnter(Collider& other) {
     triggerHolder->destroy();
 }
 
-VT_COMPONENT(playerLandBR) { d.field("soundHolder", &playerLandBR::soundHolder); }
+VT_COMPONENT(playerLandBR) { d.field("soundHolder", &playerLandBR::soundHolder).optional("a sound holder reached by name: the sound is skipped (said once) while the scene has none"); }
 VT_COMPONENT(playerResetFloor) {
     d.field("player", &playerResetFloor::player).required();
     d.field("playerResetPos", &playerResetFloor::playerResetPos).required();

@@ -82,8 +82,8 @@ VT_COMPONENT(PlayerWindowController) {
     d.field("PlayerInPos", &PlayerWindowController::PlayerInPos).required();
     d.field("crouchButton", &PlayerWindowController::crouchButton).required();
     d.field("holeCollider", &PlayerWindowController::holeCollider).required();
-    d.field("SoundOut", &PlayerWindowController::SoundOut);
-    d.field("SoundIn", &PlayerWindowController::SoundIn);
+    d.field("SoundOut", &PlayerWindowController::SoundOut).optional("a sound holder reached by name: the sound is skipped (said once) while the scene has none");
+    d.field("SoundIn", &PlayerWindowController::SoundIn).optional("a sound holder reached by name: the sound is skipped (said once) while the scene has none");
     d.op("jumpOut", &PlayerWindowController::jumpOut);
     d.op("jumpIn", &PlayerWindowController::jumpIn);
 }

@@ -13,11 +13,11 @@ namespace vt {
 VT_COMPONENT(playerCrawl) {
     d.field("player", &playerCrawl::player).required();
     d.field("playerHead", &playerCrawl::playerHead).required();
-    d.field("soundHolder", &playerCrawl::soundHolder);
+    d.field("soundHolder", &playerCrawl::soundHolder).optional("a sound holder reached by name: the sound is skipped (said once) while the scene has none");
     d.field("PlayerHukarSig", &playerCrawl::PlayerHukarSig);
     d.field("standTexture", &playerCrawl::standTexture);
     d.field("crouchTexture", &playerCrawl::crouchTexture);
-    d.field("button", &playerCrawl::button);
+    d.field("button", &playerCrawl::button).optional("the button's picture, found on its own object when created");
     d.op("standUp", &playerCrawl::standUp);
     d.op("crouch", &playerCrawl::crouch);
 }

@@ -19,8 +19,8 @@ VT_COMPONENT(playerFallingSound) {
 
 VT_COMPONENT(stratFallTimer) {
     d.field("player", &stratFallTimer::player).required();
-    d.field("Sound1", &stratFallTimer::Sound1);
-    d.field("Sound2", &stratFallTimer::Sound2);
+    d.field("Sound1", &stratFallTimer::Sound1).optional("a sound holder reached by name: the sound is skipped (said once) while the scene has none");
+    d.field("Sound2", &stratFallTimer::Sound2).optional("a sound holder reached by name: the sound is skipped (said once) while the scene has none");
 }
 
 void playerFallingSound::playerFalling() {

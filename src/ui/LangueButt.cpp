@@ -15,7 +15,7 @@ namespace vt {
 VT_COMPONENT(LangueButt) {
     d.field("ListOfLangue", &LangueButt::ListOfLangue).required();
     d.field("LangueSelected", &LangueButt::LangueSelected).required();
-    d.field("Language", &LangueButt::Language);
+    d.field("Language", &LangueButt::Language).optional("the language buttons: one left out is not offered");
     d.field("VettraAudioMenu", &LangueButt::VettraAudioMenu).required();
     d.field("VettraAudios", &LangueButt::VettraAudios);
     d.op("Choose", &LangueButt::Choose);

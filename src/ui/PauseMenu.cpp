@@ -28,7 +28,8 @@ VT_COMPONENT(clickOptionButtonIG) {
 VT_COMPONENT(closeOptionMenuIG) {
     VT_PAUSE_FIELDS(closeOptionMenuIG);
     d.field("QuitPannel", &closeOptionMenuIG::QuitPannel).required();
-    d.field("OptionsPannel", &closeOptionMenuIG::OptionsPannel);
+    d.field("OptionsPannel", &closeOptionMenuIG::OptionsPannel)
+        .optional("the options panel, shown again on closing when the menu has one");
     d.op("close", &closeOptionMenuIG::close);
 }
 VT_COMPONENT(QuitButt) {

@@ -27,7 +27,7 @@ VT_COMPONENT(Fix3dTextCS) {
 }
 VT_COMPONENT(Translate) {
     d.field("xmlFile", &Translate::xmlFile).required();
-    d.field("listToTranslate", &Translate::listToTranslate);
+    d.field("listToTranslate", &Translate::listToTranslate).required();
     d.op("TranslateFunc", &Translate::TranslateFunc);
 }
 

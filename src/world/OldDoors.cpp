@@ -112,7 +112,7 @@ VT_COMPONENT(OpenCloseDoorV) {
     d.field("DoorVOpen", &OpenCloseDoorV::DoorVOpen);
     d.field("doorHealth", &OpenCloseDoorV::doorHealth);
     d.field("doorDead", &OpenCloseDoorV::doorDead);
-    d.field("doorStop", &OpenCloseDoorV::doorStop);
+    d.field("doorStop", &OpenCloseDoorV::doorStop).required();
     d.field("doorDeadLjud", &OpenCloseDoorV::doorDeadLjud);
 }
 

@@ -336,14 +336,14 @@ void openDoors::gloveBox(Object& hit) {
 
 VT_COMPONENT(openDoors) {
     d.field("layerMask", &openDoors::layerMask);
-    d.field("vettra", &openDoors::vettra);
+    d.field("vettra", &openDoors::vettra).required();
     d.field("openDoorButton", &openDoors::openDoorButton).required();
     d.field("doorRay", &openDoors::doorRay).required();
     d.field("openTheDoor", &openDoors::openTheDoor);
     d.field("playerTaken", &openDoors::playerTaken);
     d.field("playSound", &openDoors::playSound);
-    d.field("footstepScriptHolder", &openDoors::footstepScriptHolder);
-    d.field("microSparks", &openDoors::microSparks);
+    d.field("footstepScriptHolder", &openDoors::footstepScriptHolder).required();
+    d.field("microSparks", &openDoors::microSparks).required();
     d.field("doorLockedLjud", &openDoors::doorLockedLjud);
     d.field("microDoor", &openDoors::microDoor);
     d.field("fingerFan", &openDoors::fingerFan);
@@ -354,26 +354,26 @@ VT_COMPONENT(openDoors) {
     d.field("brokenCarDoor", &openDoors::brokenCarDoor);
     d.field("switchOnOff", &openDoors::switchOnOff);
     d.field("bastuBomNer", &openDoors::bastuBomNer);
-    d.field("bloodScreenHolder", &openDoors::bloodScreenHolder);
+    d.field("bloodScreenHolder", &openDoors::bloodScreenHolder).required();
     d.field("playerFanHurt", &openDoors::playerFanHurt);
-    d.field("garageportAnimHolder", &openDoors::garageportAnimHolder);
-    d.field("objectsHolder", &openDoors::objectsHolder);
-    d.field("needCarkeyText", &openDoors::needCarkeyText);
+    d.field("garageportAnimHolder", &openDoors::garageportAnimHolder).required();
+    d.field("objectsHolder", &openDoors::objectsHolder).required();
+    d.field("needCarkeyText", &openDoors::needCarkeyText).required();
     d.field("textTimerOnOff", &openDoors::textTimerOnOff);
     d.field("textTimer", &openDoors::textTimer);
     d.field("canJumpOut", &openDoors::canJumpOut);
     d.field("canJumpIn", &openDoors::canJumpIn);
-    d.field("winController", &openDoors::winController);
-    d.field("checkPcrouch", &openDoors::checkPcrouch);
-    d.field("giljotin", &openDoors::giljotin);
-    d.field("secretDoor", &openDoors::secretDoor);
-    d.field("secretDoorTrigger", &openDoors::secretDoorTrigger);
-    d.field("bastuSpak", &openDoors::bastuSpak);
-    d.field("bastuSteam", &openDoors::bastuSteam);
-    d.field("bastuBom", &openDoors::bastuBom);
-    d.field("bastuDoor", &openDoors::bastuDoor);
-    d.field("bastuDoorCarv", &openDoors::bastuDoorCarv);
-    d.field("noiceObjectBastu", &openDoors::noiceObjectBastu);
+    d.field("winController", &openDoors::winController).required();
+    d.field("checkPcrouch", &openDoors::checkPcrouch).required();
+    d.field("giljotin", &openDoors::giljotin).required();
+    d.field("secretDoor", &openDoors::secretDoor).required();
+    d.field("secretDoorTrigger", &openDoors::secretDoorTrigger).required();
+    d.field("bastuSpak", &openDoors::bastuSpak).required();
+    d.field("bastuSteam", &openDoors::bastuSteam).required();
+    d.field("bastuBom", &openDoors::bastuBom).required();
+    d.field("bastuDoor", &openDoors::bastuDoor).required();
+    d.field("bastuDoorCarv", &openDoors::bastuDoorCarv).required();
+    d.field("noiceObjectBastu", &openDoors::noiceObjectBastu).required();
 }
 
 }  // namespace vt

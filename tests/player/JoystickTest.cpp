@@ -44,7 +44,7 @@ TEST_F(Pads, BothKindsSitWhereTheScreenSizeSays) {
     EXPECT_EQ(rest, (Rect{0.09f * 1280, 0.13f * 720, 0.13f * 1280, 0.13f * 1280}));
     expectRect(knob->screenRect(), rest);
     expectRect(world.find("JoystickParent/JoystickRing")->get<GuiElement>()->screenRect(), rest);
-    expectRect(padImage->screenRect(), rest);
+    expectRect(padImage->screenRect(), Rect{640, 0, 640, 720});  // no faint second stick over the stick
     EXPECT_EQ(pad->touchZone, (Rect{640, 0, 640, 720})) << "the pad keeps the area its image had";
     EXPECT_EQ(stick->guiCenter, rest.center());
 }

@@ -4,6 +4,9 @@
 // lay out boxes and to drive the controls the way fingers do.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include <string>
 #include <vector>
 
@@ -41,6 +44,20 @@ struct playerCaught : Component {
     int fallingDeadCalls = 0;
     void fallingDead() { ++fallingDeadCalls; }
 };
+
+// The fields of player.part whose value is a path into the house (not in these tests' world).
+inline std::vector<std::string> fieldsIntoTheHouse() {
+    std::vector<std::string> fields;
+    std::ifstream in(VETTRA_SOURCE_DIR "/assets/scenes/house/player.part");
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream words(line);
+        std::string field, value;
+        if (!(words >> field >> value)) continue;
+        for (const char* root : {"FrontDoor/", "House/", "Garden/"})
+            if (value.rfind(root, 0) == 0) fields.push_back(field);
+    }
+    return fields;
+}
 
 class PlayerTest : public ::testing::Test {
 protected:
@@ -84,9 +101,12 @@ protected:
         errors.insert(errors.end(), built.begin(), built.end());
         // The stand-ins of these tests have none of the real ones' fields.
         // The house itself is not in this world: the hands' places of use point into it.
-        const auto intoTheHouse = [](const std::string& m) {
+        const auto intoTheHouse = [&](const std::string& m) {
             for (const char* root : {"reference 'FrontDoor/", "reference 'House/", "reference 'Garden/"})
                 if (m.rfind(root, 0) == 0) return true;
+            // ... and so those references stay unset, though the house must set them.
+            for (const std::string& field : fieldsIntoTheHouse())
+                if (m.rfind("pickUp." + field + " is required but not set", 0) == 0) return true;
             return false;
         };
         for (auto& e : errors)

@@ -30,7 +30,7 @@ def climb_window():
     n.comp("PlayerWindowController", player="Player", vettra="VettraParent/Vettra", window="./KlattraFonster/Sash",
            camIndoor="./CamIndoor", camOutdoor="./CamOutdoor", PlayerOutPos="./PlayerOutPos",
            PlayerInPos="./PlayerInPos", crouchButton="CrouchButtonParent/PlayerHukarSigButton",
-           holeCollider="./HoleCollider")
+           holeCollider="./HoleCollider", SoundOut="SoundHolder2", SoundIn="AmbienceYard")
     out_zone = trigger("CanJumpOut", (1.0, GROUND + 1.4, zc), (1.6, 2.8, 2.4),
                        comment="Inside the window: from here the door button climbs out.")
     out_zone.comp("CanJumpOut", player="Player")

@@ -92,7 +92,7 @@ def build():
     # is here has fallen through the hole, and the fall counts from here.
     fs = trigger("FallStart", (14.5, UPPER + 3.4, 10.0), (3.0, 0.8, 3.6),
                  comment="The deadly fall through the rotten boards starts here.")
-    fs.comp("stratFallTimer", player="Player")
+    fs.comp("stratFallTimer", player="Player", Sound1="AmbienceLoft", Sound2="SoundHolder2")
     m.add(fs)
     add("VindMitt", m)
 

@@ -66,7 +66,7 @@ VT_COMPONENT(UiButton) {
     d.field("labelColor", &UiButton::labelColor);
     d.field("fontSize", &UiButton::fontSize);
     d.field("interactable", &UiButton::interactable);
-    d.field("onClickTarget", &UiButton::onClickTarget);
+    d.field("onClickTarget", &UiButton::onClickTarget).optional("the object a binding calls; a binding without one calls nothing");
     d.field("onClick", &UiButton::onClick);
     d.op("click", &UiButton::click);
 }

@@ -105,7 +105,7 @@ VT_COMPONENT(UiDropdown) {
     d.field("labelColor", &UiDropdown::labelColor);
     d.field("fontSize", &UiDropdown::fontSize);
     d.field("interactable", &UiDropdown::interactable);
-    d.field("onValueChangedTarget", &UiDropdown::onValueChangedTarget);
+    d.field("onValueChangedTarget", &UiDropdown::onValueChangedTarget).optional("the object a binding calls; a binding without one calls nothing");
     d.field("onValueChanged", &UiDropdown::onValueChanged);
 }
 

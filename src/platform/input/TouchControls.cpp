@@ -9,7 +9,7 @@ namespace vt {
 
 VT_COMPONENT(TouchStick) {
     d.field("deadZone", &TouchStick::deadZone);
-    d.field("knob", &TouchStick::knob);
+    d.field("knob", &TouchStick::knob).optional("the knob drawn on the stick: a stick without one draws none");
     d.field("position", &TouchStick::position);
 }
 

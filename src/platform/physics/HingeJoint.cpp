@@ -7,7 +7,7 @@
 namespace vt {
 
 VT_COMPONENT(HingeJoint) {
-    d.field("connectedBody", &HingeJoint::connectedBody);
+    d.field("connectedBody", &HingeJoint::connectedBody).optional("without one the joint holds its body to the world");
     d.field("anchor", &HingeJoint::anchor);
     d.field("axis", &HingeJoint::axis);
     d.field("useLimits", &HingeJoint::useLimits);
