@@ -5,6 +5,7 @@
 #include "BrainFixture.h"
 #include "enemy/BearTrap.h"
 #include "enemy/HidingVolumes.h"
+#include "items/Firearms.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "player/SpecialMoves.h"
@@ -113,6 +114,69 @@ TEST_F(Trap, TheEighteenItemsThatSnapIt) {
         EXPECT_TRUE(trap::snapsOnItem(t)) << t;
     for (const char* t : {"Player", "vettra", "golv", "teddy", "carkey", "beartrap", ""})
         EXPECT_FALSE(trap::snapsOnItem(t)) << t;
+}
+
+// ---------------------------------------------------------------- the shotgun's shot
+
+// A gun east of the trap, its muzzle (the firing component) aimed down at it.
+class Shot : public Trap {
+protected:
+    shootGun* gun = nullptr;
+    Object* muzzle = nullptr;
+    void SetUp() override {
+        Trap::SetUp();
+        muzzle = world.create("Muzzle");
+        aimFrom({spot.x + 6, 1.4f, spot.z});
+        gun = muzzle->add<shootGun>();
+        gun->SeeRay1.reset(muzzle);
+        gun->Vettra.reset(vettra);
+        gun->shootButton.reset(world.create("ShootButton"));
+        gun->ammoCheckHolder.reset(player);
+        gun->noiceDP.reset(muzzle);
+        gun->vettraHearSound.tpl = world.scenes().findTemplate("TempNavObjects");
+        ASSERT_TRUE(gun->vettraHearSound);
+        frames(1);
+    }
+    // Aims down at the trap's plate from `from`.
+    void aimFrom(Vec3 from) {
+        muzzle->setPosition(from);
+        muzzle->lookAt(spot + Vec3(0, 0.03f, 0));
+    }
+    void fire() {
+        gun->shooting = true;
+        frames(2);
+    }
+    int bangs() {
+        int n = 0;
+        for (auto& o : world.objects()) n += o->name() == "TempNavObjects(Clone)" && !o->destroyPending();
+        return n;
+    }
+};
+
+TEST_F(Shot, ABlastSnapsAnOpenTrapWithinReach) {
+    fire();
+    EXPECT_TRUE(jaws->beartrapOn);
+    EXPECT_EQ(trap->tag(), "beartrap");
+    EXPECT_FALSE(at("ShootButton")->activeSelf()) << "the gun is empty";
+    EXPECT_NEAR(lifeLeft(12), 10, 0.1f);
+}
+
+TEST_F(Shot, BeyondThirteenUnitsNothingIsHitButTheBangIsMade) {
+    aimFrom({spot.x + 14, 1.4f, spot.z});
+    const int before = bangs();
+    fire();
+    EXPECT_FALSE(jaws->beartrapOn);
+    EXPECT_EQ(bangs(), before + 1);
+}
+
+TEST_F(Shot, AHitOnHerKnocksHerOut) {
+    brain->setEnabled(true);
+    placeVettra({spot.x + 2, 0, spot.z}, 90);
+    aimFrom({spot.x + 10, 2.0f, spot.z});
+    frames(1);
+    fire();
+    EXPECT_TRUE(brain->hitByGun);
+    EXPECT_FALSE(jaws->beartrapOn) << "she stood between the gun and the trap";
 }
 
 // ---------------------------------------------------------------- hiding volumes

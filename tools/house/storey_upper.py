@@ -184,7 +184,7 @@ def landing():
     """The player who falls through the loft floor comes down here: a thud, the first time."""
     z = trigger("LandningBR", (14.5, UPPER + 3.2, 10.0), (2.8, 0.8, 3.4),
                 comment="In the hole from the loft: playerLandBR plays the landing sound once, then goes.")
-    z.comp("playerLandBR")
+    z.comp("playerLandBR", soundHolder="Player/PlayerSounds")
     add("KorridorUppe", z)
 
 

@@ -174,6 +174,16 @@ def main():
     write_png("button_release", s, union(jaws, frame))
     # the red of a trapped or hit player: thick at the edges, clear in the middle, with runs
     write_png("blood_edges", 256, blood_edges(256))
+    # the title screen's bear trap: open jaws on the plate, and the same snapped shut
+    plate = union(ring(64, 88, 20, 5), segment(20, 106, 108, 106, 6), segment(64, 106, 64, 120, 4))
+    open_jaws = union(ring(30, 70, 26, 5), ring(98, 70, 26, 5),
+                      *[segment(10 + i * 8, 62, 12 + i * 8, 52, 4) for i in range(5)],
+                      *[segment(86 + i * 8, 52, 88 + i * 8, 62, 4) for i in range(5)])
+    write_png("trap_picture_open", s, union(plate, open_jaws))
+    shut_jaws = union(ring(64, 58, 30, 5),
+                      *[segment(44 + i * 8, 56, 46 + i * 8, 46, 4) for i in range(5)],
+                      *[segment(48 + i * 8, 60, 50 + i * 8, 70, 4) for i in range(5)])
+    write_png("trap_picture_shut", s, union(plate, shut_jaws))
     menu_images()
 
 

@@ -5,7 +5,7 @@ template BearTrap
   tag beartrap
   component BearTrap
     spawnObject TempNavObjects
-    ObjectLjud metal_clang
+    ObjectLjud trap_snap
     BeartrapOnFloor thud
     timer 120
   component Animation
