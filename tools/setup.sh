@@ -12,6 +12,7 @@ PACKAGES=(
   libopenal-dev libvorbis-dev libstb-dev libspng-dev
   libfribidi-dev libcurl4-openssl-dev libpugixml-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-14-dev
   fonts-dejavu-core
 )
 

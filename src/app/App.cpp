@@ -9,6 +9,7 @@
 
 #include "app/DesktopMouse.h"
 #include "app/DevConsole.h"
+#include "app/Monkey.h"
 #include "app/Systems.h"
 #include "enemy/VettraBench.h"
 #include "platform/console/Script.h"
@@ -162,6 +163,13 @@ int runApp(const Options& o) {
         }
         std::cout << "map of " << scene << " written to " << o.mapFile << "\n";
         return 0;
+    }
+    if (o.monkey > 0) {
+        if (o.mode != Options::Mode::Headless) {
+            std::cerr << "vettra: --monkey runs with --headless\n";
+            return 2;
+        }
+        return runMonkey(world, o.monkey, o.dt, o.seed);
     }
     if (o.bench) {
         runVettraBenchRoute(world);  // the player runs a round of the house with Vettra after him

@@ -27,6 +27,8 @@ Scripts and tools:
   --script FILE          play a console script (see tests/scenarios/); exit 0 when every
                          expect holds, 1 when one fails, 2 on a bad script
   --frames N             stop after N frames
+  --monkey N             (with --headless) play N frames of random touches, sticks, keys and
+                         buttons; exit 1 if the player or Vettra leaves the world
   --dt SECONDS           frame time of headless and offscreen runs (default 0.016667)
   --seed N               seed the random generator (repeatable runs)
   --data-dir DIR         where the settings are stored (default $XDG_DATA_HOME/vettra,
@@ -94,6 +96,10 @@ bool parseOptions(int argc, char** argv, Options& o, std::string& error) {
             if (!needValue(i, argc, argv, v, error)) return false;
             if (!parseInt(v, n) || n < 0) return error = "--frames expects a whole number >= 0", false;
             o.frames = n;
+        } else if (a == "--monkey") {
+            if (!needValue(i, argc, argv, v, error)) return false;
+            if (!parseInt(v, n) || n < 1) return error = "--monkey expects a number of frames >= 1", false;
+            o.monkey = n;
         } else if (a == "--width" || a == "--height") {
             if (!needValue(i, argc, argv, v, error)) return false;
             if (!parseInt(v, n) || n < 64 || n > 16384) return error = a + " expects pixels", false;

@@ -16,6 +16,7 @@ struct Options {
     std::string assetsDir;
     float dt = 1.0f / 60;
     long frames = -1;         // -1: until the script ends or the window closes
+    long monkey = 0;          // frames of random input (the monkey soak); 0: none
     bool bench = false;
     std::string mapFile;
     std::string checkScene;

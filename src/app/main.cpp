@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/Options.h"
+#include "platform/store/Store.h"
 
 int main(int argc, char** argv) {
     vt::Options options;
@@ -14,5 +15,7 @@ int main(int argc, char** argv) {
         std::cout << vt::usageText();
         return 0;
     }
-    return vt::runApp(options);
+    const int status = vt::runApp(options);
+    vt::setPrefs(nullptr);  // closing the settings store saves what is still unsaved
+    return status;
 }

@@ -2,6 +2,7 @@
 // landing with more than half a second counted is deadly.
 #include "PlayerFixture.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/console/Console.h"
 #include "player/playerFallingSound.h"
 
 namespace vt::test {
@@ -161,6 +162,39 @@ TEST_F(Falling, TheSceneJumpSpeedDoesNotLeaveTheFloor) {
     EXPECT_FALSE(fps->canJump) << "the jump was taken";
     EXPECT_TRUE(cc->isGrounded());
     EXPECT_LT(feet(), 0.2f);
+}
+
+}  // namespace
+}  // namespace vt::test
+
+namespace vt::test {
+namespace {
+
+TEST_F(Falling, OutOfRangeValuesAreClampedAndPushedBodiesStayFinite) {
+    // The checker names each value out of its range.
+    int outOfRange = 0;
+    for (const auto& e : checkSceneFile(VETTRA_SOURCE_DIR "/tests/player/fixtures/out-of-range.scene",
+                                        VETTRA_SOURCE_DIR "/assets"))
+        outOfRange += e.message.find("out of range") != std::string::npos;
+    EXPECT_EQ(outOfRange, 2);
+
+    // The console is refused and the field keeps a value in range.
+    std::string error;
+    const std::string huge[] = {"1e38"};
+    EXPECT_FALSE(setPath(world, "FPSControllerNEW.inAirMultiplier", huge, error));
+    EXPECT_NE(error.find("out of range"), std::string::npos) << error;
+    EXPECT_LE(fps->inAirMultiplier, 1.0f);
+
+    // Pushed from code past any sense, the player moves a bounded way each step.
+    platform(0, 5);
+    startOn(0, 0);
+    fps->velocity = {1e30f, 0, 0};
+    run(5);
+    const Vec3 p = player->position();
+    EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z));
+    cc->move({NAN, 0, INFINITY});
+    EXPECT_EQ(player->position(), player->position());
+    EXPECT_TRUE(std::isfinite(player->position().x));
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ void Component::setEnabled(bool on) {
     }
 }
 
-SequenceId Component::startSequence(Sequence seq, std::source_location where) {
+SequenceId Component::startSequence(Sequence seq, SourceLocation where) {
     std::string place = typeName() + " sequence at " + where.file_name() + ":" + std::to_string(where.line());
     return world().startSequence(*this, std::move(seq), std::move(place));
 }

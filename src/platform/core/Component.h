@@ -1,10 +1,10 @@
 #pragma once
 #include <cstdint>
-#include <source_location>
 #include <string>
 
 #include "platform/core/Ref.h"
 #include "platform/core/Sequence.h"
+#include "platform/core/SourceLocation.h"
 
 namespace vt {
 
@@ -49,7 +49,7 @@ public:
     virtual void onControllerColliderHit(const ControllerHit&) {}
 
     // Starts a sequence owned by this component; it runs now up to its first wait.
-    SequenceId startSequence(Sequence seq, std::source_location where = std::source_location::current());
+    SequenceId startSequence(Sequence seq, SourceLocation where = SourceLocation::current());
     void stopSequence(SequenceId id);
     void stopAllSequences();
     int runningSequences() const;

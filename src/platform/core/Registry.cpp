@@ -1,8 +1,17 @@
 #include "platform/core/Registry.h"
 
+#include <sstream>
+
 #include <algorithm>
 
 namespace vt {
+
+std::string formatRange(double lo, double hi) {
+    std::ostringstream out;
+    out << "[" << lo << ", " << hi << "]";
+    return out.str();
+}
+
 
 const FieldInfo* ComponentType::field(std::string_view n) const {
     for (auto& f : fields)

@@ -39,6 +39,11 @@ struct FieldInfo {
     // Direct access for animation tracks: the field's address, read per typeName
     // ("float", "colour", "vector3", ...).
     std::function<void*(Component& c)> address;
+    // Numeric fields (int, float, vectors): brings every part of the value into
+    // [lo, hi]; true when it had to change something.
+    std::function<bool(Component& c, double lo, double hi)> clampTo;
+    bool ranged = false;
+    double lo = 0, hi = 0;
 };
 
 struct OpInfo {
@@ -85,6 +90,18 @@ private:
     std::vector<ClassValue> classValues_;
 };
 
+std::string formatRange(double lo, double hi);
+
+// Clamps into [lo, hi]; NaN becomes lo. True when the value changed.
+template <class T>
+bool clampNumber(T& value, double lo, double hi) {
+    const double v = double(value);
+    const double c = v != v ? lo : v < lo ? lo : v > hi ? hi : v;
+    if (c == v) return false;
+    value = T(c);
+    return true;
+}
+
 template <class C>
 class FieldBuilder {
 public:
@@ -92,6 +109,22 @@ public:
     // The scene checker reports this field when it is left unset.
     FieldBuilder& required() {
         f_.required = true;
+        return *this;
+    }
+    // Values outside [lo, hi] (and anything not finite) are clamped into it
+    // wherever they come from (scene, console), and reported as a problem.
+    FieldBuilder& range(double lo, double hi) {
+        f_.ranged = true;
+        f_.lo = lo;
+        f_.hi = hi;
+        auto parse = std::move(f_.parse);
+        auto clampTo = f_.clampTo;
+        f_.parse = [parse, clampTo, lo, hi](Component& c, std::span<const std::string> tokens, ParseContext& ctx) {
+            std::string e = parse(c, tokens, ctx);
+            if (e.empty() && clampTo && clampTo(c, lo, hi))
+                e = "out of range " + formatRange(lo, hi) + "; clamped into it";
+            return e;
+        };
         return *this;
     }
     // A reference the component manages without: why, and what it does then
@@ -125,6 +158,18 @@ public:
         f.isSet = [member](const Component& c) { return FieldTraits<F>::isSet(static_cast<const C&>(c).*member); };
         f.target = [member](const Component& c) { return FieldTraits<F>::target(static_cast<const C&>(c).*member); };
         f.address = [member](Component& c) -> void* { return &(static_cast<C&>(c).*member); };
+        if constexpr (std::is_arithmetic_v<F> && !std::is_same_v<F, bool>) {
+            f.clampTo = [member](Component& c, double lo, double hi) {
+                return clampNumber(static_cast<C&>(c).*member, lo, hi);
+            };
+        } else if constexpr (std::is_same_v<F, Vec2> || std::is_same_v<F, Vec3> || std::is_same_v<F, Vec4>) {
+            f.clampTo = [member](Component& c, double lo, double hi) {
+                bool changed = false;
+                auto& v = static_cast<C&>(c).*member;
+                for (int i = 0; i < v.length(); ++i) changed |= clampNumber(v[i], lo, hi);
+                return changed;
+            };
+        }
         t_.fields.push_back(std::move(f));
         return FieldBuilder<C>(t_.fields.back());
     }

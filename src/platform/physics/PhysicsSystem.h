@@ -93,6 +93,15 @@ private:
 // (rays miss, gravity reads the usual value).
 namespace physics {
 constexpr Vec3 kDefaultGravity{0, -9.81f, 0};
+// No body is pushed by more than this, nor moves further in one call.
+constexpr float kMaxMagnitude = 1e6f;
+constexpr float kMaxMovePerStep = 100;
+// Finite and within kMaxMagnitude in every part.
+inline bool isSane(Vec3 v) {
+    for (int i = 0; i < 3; ++i)
+        if (!(v[i] >= -kMaxMagnitude && v[i] <= kMaxMagnitude)) return false;
+    return true;
+}
 bool raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit& hit, int layerMask = layers::kAll,
              bool hitTriggers = false);
 bool raycast(Vec3 origin, Vec3 direction, float maxDistance, int layerMask = layers::kAll);

@@ -10,9 +10,9 @@ using physics_detail::toBt;
 using physics_detail::toVec;
 
 VT_COMPONENT(Rigidbody) {
-    d.field("mass", &Rigidbody::mass);
-    d.field("drag", &Rigidbody::drag);
-    d.field("angularDrag", &Rigidbody::angularDrag);
+    d.field("mass", &Rigidbody::mass).range(1e-4, 1e6);
+    d.field("drag", &Rigidbody::drag).range(0, 1e4);
+    d.field("angularDrag", &Rigidbody::angularDrag).range(0, 1e4);
     d.field("useGravity", &Rigidbody::useGravity);
     d.field("isKinematic", &Rigidbody::isKinematic);
     d.field("freezeRotation", &Rigidbody::freezeRotation);
@@ -53,6 +53,7 @@ Vec3 Rigidbody::velocity() const {
 }
 
 void Rigidbody::setVelocity(Vec3 v) {
+    if (!physics::isSane(v)) return;
     if (!engine_) {
         velocity_ = v;
     } else if (btRigidBody* rb = dynamicBody(engine_, *this)) {
@@ -68,6 +69,7 @@ Vec3 Rigidbody::angularVelocity() const {
 }
 
 void Rigidbody::setAngularVelocity(Vec3 w) {
+    if (!physics::isSane(w)) return;
     if (!engine_) {
         angularVelocity_ = w;
     } else if (btRigidBody* rb = dynamicBody(engine_, *this)) {
@@ -77,6 +79,7 @@ void Rigidbody::setAngularVelocity(Vec3 w) {
 }
 
 void Rigidbody::addForce(Vec3 force, ForceMode mode) {
+    if (!physics::isSane(force)) return;
     btRigidBody* rb = dynamicBody(engine_, *this);
     if (!rb) return;
     const float m = rb->getInvMass() > 0 ? 1.0f / rb->getInvMass() : 0.0f;
@@ -90,6 +93,7 @@ void Rigidbody::addForce(Vec3 force, ForceMode mode) {
 }
 
 void Rigidbody::addForceAtPosition(Vec3 force, Vec3 worldPoint, ForceMode mode) {
+    if (!physics::isSane(force) || !physics::isSane(worldPoint)) return;
     btRigidBody* rb = dynamicBody(engine_, *this);
     if (!rb) return;
     const float m = rb->getInvMass() > 0 ? 1.0f / rb->getInvMass() : 0.0f;
@@ -104,6 +108,7 @@ void Rigidbody::addForceAtPosition(Vec3 force, Vec3 worldPoint, ForceMode mode) 
 }
 
 void Rigidbody::addTorque(Vec3 torque, ForceMode mode) {
+    if (!physics::isSane(torque)) return;
     btRigidBody* rb = dynamicBody(engine_, *this);
     if (!rb) return;
     // The mass-free modes scale by the body's inertia about its axes.

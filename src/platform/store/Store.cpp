@@ -11,7 +11,9 @@
 #include <cstring>
 #include <ctime>
 #include <map>
+#include <condition_variable>
 #include <mutex>
+#include <thread>
 #include <set>
 #include <utility>
 #include <variant>
@@ -253,7 +255,8 @@ bool readValuesFrom(const std::string& uri, Values& values) {
                              SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI, nullptr);
     DbPtr db(raw);
     if (rc != SQLITE_OK) return false;
-    sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
+    // Only a fallback: a file someone holds locked is read as immutable next.
+    sqlite3_busy_timeout(db.get(), 200);
     sqlite3_int64 appId = 0;
     if (queryInt(db.get(), "PRAGMA application_id", appId) != SQLITE_OK || appId != kApplicationId)
         return false;
@@ -338,16 +341,28 @@ struct Store::Impl {
     fs::path file;
     mutable std::mutex mutex;
     Values values;
-    Connection conn;                                // empty when in memory
+    Connection conn;                                // empty when in memory; the writer's own once it runs
     std::set<std::string, std::less<>> unsaved;     // written to memory, not yet to disk
+    std::string lastKey;                            // the key written last, for the log line
     bool saveFailing = false;
 
+    // The writer thread: the game never waits on the disk (a full disk, a
+    // lock another process holds for seconds).
+    std::thread writer;
+    std::condition_variable wake, progress;
+    std::uint64_t changes = 0;  // counts put()s that changed a value
+    std::uint64_t tried = 0;    // the writer has tried to save every change up to this one
+    bool stopping = false;
+
     void put(std::string_view key, Value value);
-    bool saveUnsaved(std::string& why);
+    void startWriter();
+    void writeLoop();
+    void flush();
+    void stop();
+    bool save(const std::vector<std::pair<std::string, Value>>& batch, std::string& why);
 };
 
 void Store::Impl::put(std::string_view key, Value value) {
-    std::string message;  // logged after unlocking, in case a log sink reads the store
     {
         std::lock_guard lock(mutex);
         auto it = values.find(key);
@@ -359,25 +374,79 @@ void Store::Impl::put(std::string_view key, Value value) {
         }
         if (!conn) return;
         if (unsaved.find(key) == unsaved.end()) unsaved.emplace(key);
-
-        std::string why;
-        if (saveUnsaved(why)) {
-            unsaved.clear();
-            if (saveFailing) {
-                saveFailing = false;
-                message = "settings: saving to " + file.string() + " works again";
-            }
-        } else if (!saveFailing) {
-            saveFailing = true;
-            message = "settings: could not save \"" + std::string(key) + "\" to " + file.string() +
-                      " (" + why + "); keeping changes in memory for this run";
-        }
+        lastKey = std::string(key);
+        ++changes;
     }
-    if (!message.empty()) log(message);
+    wake.notify_one();
 }
 
-// Writes every unsaved key in one transaction.
-bool Store::Impl::saveUnsaved(std::string& why) {
+void Store::Impl::startWriter() { writer = std::thread([this] { writeLoop(); }); }
+
+// Saves in the order the values were written: each pass writes everything
+// unsaved in one transaction, so a later pass never lands before an earlier one.
+void Store::Impl::writeLoop() {
+    std::unique_lock lock(mutex);
+    for (;;) {
+        wake.wait(lock, [&] { return stopping || tried < changes; });
+        const std::uint64_t upTo = changes;
+        if (unsaved.empty()) {
+            tried = upTo;
+            progress.notify_all();
+            if (stopping) return;
+            continue;
+        }
+        std::vector<std::pair<std::string, Value>> batch;
+        for (const std::string& key : unsaved) batch.emplace_back(key, values.find(key)->second);
+        const std::string key = lastKey;
+        lock.unlock();
+        std::string why;
+        const bool ok = save(batch, why);
+        lock.lock();
+        std::string message;  // logged unlocked, in case a log sink reads the store
+        if (ok) {
+            // A key written again meanwhile stays unsaved for the next pass.
+            for (const auto& [k, v] : batch)
+                if (values.find(k)->second == v) unsaved.erase(k);
+            if (saveFailing) message = "settings: saving to " + file.string() + " works again";
+            saveFailing = false;
+        } else if (!saveFailing) {
+            saveFailing = true;
+            message = "settings: could not save \"" + key + "\" to " + file.string() + " (" + why +
+                      "); keeping changes in memory for this run";
+        }
+        if (!message.empty()) {
+            lock.unlock();
+            log(message);
+            lock.lock();
+        }
+        tried = std::max(tried, upTo);
+        progress.notify_all();
+        // Stopping: save whatever is unsaved, or give up once a try that
+        // covered every change has failed.
+        if (stopping && (unsaved.empty() || (!ok && upTo == changes))) return;
+    }
+}
+
+void Store::Impl::flush() {
+    std::unique_lock lock(mutex);
+    if (!writer.joinable()) return;
+    const std::uint64_t upTo = changes;
+    progress.wait(lock, [&] { return tried >= upTo; });
+}
+
+void Store::Impl::stop() {
+    if (!writer.joinable()) return;
+    {
+        std::lock_guard lock(mutex);
+        stopping = true;
+        if (!unsaved.empty()) ++changes;  // a last try at quitting, even after a failure
+    }
+    wake.notify_one();
+    writer.join();
+}
+
+// Writes one batch of keys in one transaction.
+bool Store::Impl::save(const std::vector<std::pair<std::string, Value>>& batch, std::string& why) {
     sqlite3* db = conn.db.get();
     int moved = 0;
     if (sqlite3_file_control(db, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved) {
@@ -388,14 +457,13 @@ bool Store::Impl::saveUnsaved(std::string& why) {
     int rc = stepOnce(conn.begin.get());
     if (rc == SQLITE_DONE) {
         sqlite3_stmt* up = conn.upsert.get();
-        for (const std::string& key : unsaved) {
-            const Value& v = values.find(key)->second;
+        for (const auto& [key, v] : batch) {
             sqlite3_bind_text64(up, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
             if (const int* i = std::get_if<int>(&v)) {
                 sqlite3_bind_int(up, 2, *i);
             } else {
-                const std::string& s = std::get<std::string>(v);
-                sqlite3_bind_text64(up, 2, s.data(), s.size(), SQLITE_STATIC, SQLITE_UTF8);
+                const std::string& str = std::get<std::string>(v);
+                sqlite3_bind_text64(up, 2, str.data(), str.size(), SQLITE_STATIC, SQLITE_UTF8);
             }
             rc = stepOnce(up);
             sqlite3_clear_bindings(up);
@@ -410,7 +478,9 @@ bool Store::Impl::saveUnsaved(std::string& why) {
 }
 
 Store::Store(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
-Store::~Store() = default;
+Store::~Store() { impl_->stop(); }
+
+void Store::flush() { impl_->flush(); }
 
 std::unique_ptr<Store> Store::inMemory() {
     return std::unique_ptr<Store>(new Store(std::make_unique<Impl>()));
@@ -443,6 +513,8 @@ std::unique_ptr<Store> Store::open(const fs::path& dataDir) {
     }
 
     const std::string fileName = impl->file.string();
+    if (std::error_code sizeError; fs::is_regular_file(impl->file, sizeError) && fs::file_size(impl->file, sizeError) == 0 && !sizeError)
+        log("settings: ", fileName, " is empty (0 bytes); starting with no stored settings");
     Attempt a = openFile(impl->file);
     if (a.verdict == Verdict::bad) {
         fs::path aside = moveAside(impl->file, ec);
@@ -459,10 +531,14 @@ std::unique_ptr<Store> Store::open(const fs::path& dataDir) {
             aside.string(), " and started a fresh one");
         a = std::move(again);
     } else if (a.verdict == Verdict::unusable) {
-        return fallBack("cannot use " + fileName + " (" + a.why + ")", std::move(a.values));
+        // Full disk, a lock, an I/O error: the file may well be intact, so
+        // whatever can be read from it is kept for the run.
+        Values values = a.values.empty() ? readValues(impl->file) : std::move(a.values);
+        return fallBack("cannot use " + fileName + " (" + a.why + ")", std::move(values));
     }
     impl->conn = std::move(a.conn);
     impl->values = std::move(a.values);
+    impl->startWriter();
     return std::unique_ptr<Store>(new Store(std::move(impl)));
 }
 

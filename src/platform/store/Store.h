@@ -8,11 +8,17 @@
 //   read costs a map lookup (well under a microsecond) and never touches disk.
 //   Changes made to the file by another process while this one has it open are
 //   not seen until the next open.
-// - Every write that changes a value is its own transaction (WAL,
-//   synchronous=FULL) and is on disk when the call returns. Writing the value a
+// - Writes never wait on the disk: the value is in memory at once, and a writer
+//   thread saves it (WAL, synchronous=FULL) in the order values were written,
+//   each pass one transaction. flush() waits until everything written so far
+//   has been tried; closing the store (quitting) flushes. Writing the value a
 //   key already holds does nothing.
-// - If a write fails (disk full, file deleted, ...) one log line says so and the
-//   value stays in memory; later writes retry saving everything still unsaved.
+// - If a save fails (disk full, file deleted, locked for longer than the busy
+//   timeout, ...) one log line says so and the value stays in memory; later
+//   writes retry saving everything still unsaved.
+// - An existing file that cannot be opened for writing (disk full, locked) is
+//   read for its values all the same; an empty file is logged and becomes a
+//   fresh store.
 // - All members are thread-safe (one mutex per store).
 #include <filesystem>
 #include <memory>
@@ -43,6 +49,9 @@ class Store {
     std::string getString(std::string_view key) const;  // missing or int -> ""
     void setString(std::string_view key, std::string_view value);
     bool hasKey(std::string_view key) const;
+    // Waits until every value written so far has been saved, or the save failed
+    // (and was logged). Returns at once for a store in memory.
+    void flush();
 
     // False when running in memory (inMemory(), or open() fell back to memory).
     bool persistent() const;

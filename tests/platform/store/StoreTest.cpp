@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <climits>
 #include <cstdlib>
 #include <fstream>
@@ -16,6 +17,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/core/Log.h"
@@ -189,9 +191,9 @@ TEST_F(StoreTest, ValuesSurviveReopen) {
     EXPECT_TRUE(log_.settingsLines().empty());
 }
 
-// A value is on disk when the setter returns: a child process that is killed
-// right after writing (no destructor, no close) still leaves it behind, and a
-// second process sees the writes of a store that is still open.
+// A value is on disk once flushed: a child process that is killed right after
+// (no destructor, no close) still leaves it behind, and a second process sees
+// the writes of a store that is still open.
 TEST_F(StoreTest, WritesAreDurableAcrossProcesses) {
     pid_t pid = fork();
     ASSERT_GE(pid, 0);
@@ -200,6 +202,7 @@ TEST_F(StoreTest, WritesAreDurableAcrossProcesses) {
         if (!s->persistent()) _exit(2);
         s->setInt("child", 42);
         s->setString("who", "child");
+        s->flush();
         raise(SIGKILL);
         _exit(3);
     }
@@ -211,6 +214,7 @@ TEST_F(StoreTest, WritesAreDurableAcrossProcesses) {
     EXPECT_EQ(s->getString("who"), "child");
 
     s->setInt("parent", 7);  // `s` stays open while the child reads
+    s->flush();
     pid = fork();
     ASSERT_GE(pid, 0);
     if (pid == 0) {
@@ -254,7 +258,10 @@ TEST_F(StoreTest, EmptyFileBecomesAStore) {
     EXPECT_TRUE(s->persistent());
     s->setInt("a", 1);
     EXPECT_TRUE(asideFiles(dir_).empty());
-    EXPECT_TRUE(log_.settingsLines().empty());
+    // Not silently: an empty file where settings were may be a lost store.
+    const auto lines = log_.settingsLines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("is empty"), std::string::npos) << lines[0];
 }
 
 TEST_F(StoreTest, CorruptFileIsMovedAside) {
@@ -413,6 +420,71 @@ TEST_F(StoreTest, ReadOnlyDataDirKeepsExistingValues) {
     EXPECT_EQ(vt::Store::open(dir_)->getInt("volume"), 9);
 }
 
+// A disk too full at start to open the store for writing: the intact values
+// are read and used for the run.
+TEST_F(StoreTest, FullDiskAtStartKeepsTheStoredValues) {
+    {
+        auto s = vt::Store::open(dir_);
+        s->setInt("volume", 9);
+        s->setString("name", "kept");
+    }
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 0;  // no file may grow: not even the journals
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(3);
+        LogCapture log;
+        auto s = vt::Store::open(dir_);
+        if (s->getInt("volume") != 9) _exit(4);
+        if (s->getString("name") != "kept") _exit(5);
+        if (!s->persistent() && log.settingsLines().empty()) _exit(6);
+        _exit(0);
+    }
+    EXPECT_EQ(waitChild(pid), 0);
+    EXPECT_EQ(vt::Store::open(dir_)->getInt("volume"), 9);
+}
+
+// Another process holding the write lock does not hold the game: the write
+// returns at once and is saved when the lock goes.
+TEST_F(StoreTest, WritesDoNotWaitForALockHeldElsewhere) {
+    auto s = vt::Store::open(dir_);
+    s->setInt("volume", 1);
+    s->flush();
+    sqlite3* locker = nullptr;
+    ASSERT_EQ(sqlite3_open(db_.c_str(), &locker), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(locker, "BEGIN IMMEDIATE;", nullptr, nullptr, nullptr), SQLITE_OK);
+    const auto t0 = std::chrono::steady_clock::now();
+    s->setInt("volume", 2);
+    s->setString("name", "later");
+    const double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    EXPECT_LT(waited, 1.0) << "the busy timeout is 2 s";
+    EXPECT_EQ(s->getInt("volume"), 2);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    sqlite3_exec(locker, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(locker);
+    s->flush();
+    EXPECT_EQ(sql(db_, "SELECT value FROM settings WHERE key = 'volume'"), "2");
+    EXPECT_EQ(sql(db_, "SELECT value FROM settings WHERE key = 'name'"), "later");
+    EXPECT_TRUE(log_.settingsLines().empty());
+}
+
+// Writes land in the order they were made, and closing saves the last ones.
+TEST_F(StoreTest, ManyWritesLandInOrderAndCloseSavesTheRest) {
+    {
+        auto s = vt::Store::open(dir_);
+        for (int i = 1; i <= 500; ++i) {
+            s->setInt("counter", i);
+            if (i % 50 == 0) s->setInt("tens", i);
+        }
+    }
+    auto s = vt::Store::open(dir_);
+    EXPECT_EQ(s->getInt("counter"), 500);
+    EXPECT_EQ(s->getInt("tens"), 500);
+}
+
 // A file locked by another connection is not "corrupt": it is left alone.
 TEST_F(StoreTest, LockedFileIsLeftAlone) {
     { vt::Store::open(dir_)->setInt("volume", 2); }
@@ -434,16 +506,20 @@ TEST_F(StoreTest, LockedFileIsLeftAlone) {
 TEST_F(StoreTest, DeletedFileKeepsValuesInMemory) {
     auto s = vt::Store::open(dir_);
     s->setInt("a", 1);
+    s->flush();
     ASSERT_TRUE(fs::remove(db_));
 
     s->setInt("a", 1);  // unchanged: nothing to write, nothing to report
+    s->flush();
     EXPECT_TRUE(log_.settingsLines().empty());
     s->setInt("b", 2);
+    s->flush();
     auto lines = log_.settingsLines();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("could not save \"b\""), std::string::npos) << lines[0];
     s->setString("c", "three");
     s->setInt("b", 4);
+    s->flush();
     EXPECT_EQ(log_.settingsLines().size(), 1u);
     EXPECT_EQ(s->getInt("a"), 1);
     EXPECT_EQ(s->getInt("b"), 4);
@@ -458,6 +534,7 @@ TEST_F(StoreTest, LogSinkMayReadTheStore) {
     vt::LogSink old = vt::setLogSink([&](std::string_view) { seen = s->getInt("b"); });
     ASSERT_TRUE(fs::remove(db_));
     s->setInt("b", 5);
+    s->flush();
     vt::setLogSink(std::move(old));
     EXPECT_EQ(seen, 5);
 }
@@ -480,13 +557,16 @@ TEST_F(StoreTest, FullDiskKeepsValuesAndRetries) {
         limit.rlim_cur = 1 << 20;
         if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(3);
         s->setString("big", big);
+        s->flush();
         if (s->getString("big") != big) _exit(4);
         if (log.settingsLines().size() != 1) _exit(5);
         if (log.settingsLines()[0].find("could not save \"big\"") == std::string::npos) _exit(6);
         s->setInt("small", 2);  // still too big together with "big"
+        s->flush();
         if (log.settingsLines().size() != 1) _exit(7);
         if (setrlimit(RLIMIT_FSIZE, &saved) != 0) _exit(8);
         s->setInt("after", 3);
+        s->flush();
         if (log.settingsLines().size() != 2) _exit(9);
         if (log.settingsLines()[1].find("works again") == std::string::npos) _exit(10);
         _exit(0);
