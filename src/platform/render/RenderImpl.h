@@ -145,6 +145,10 @@ struct RenderSystem::Impl {
     GLuint fbo = 0, colorBuffer = 0, depthBuffer = 0;
     int targetWidth = 0, targetHeight = 0;
     bool framePresent = false;  // something has been drawn into the target
+    // Nothing paces offscreen frames the way a swap does, so a software driver
+    // would queue frame after frame; each frame waits for the previous one.
+    GLsync frameFence = nullptr;
+    void waitForPreviousFrame();
 
     SurfaceProgram surface;
     GLuint particleProgram = 0, guiProgram = 0;

@@ -215,6 +215,8 @@ bool RenderSystem::Impl::buildPrograms(std::string& error) {
 }
 
 void RenderSystem::Impl::destroyGl() {
+    if (frameFence) glDeleteSync(frameFence);
+    frameFence = nullptr;
     if (fbo) {
         glDeleteFramebuffers(1, &fbo);
         glDeleteRenderbuffers(1, &colorBuffer);
