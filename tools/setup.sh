@@ -10,7 +10,7 @@ PACKAGES=(
   libsdl2-dev libsdl2-ttf-dev
   libgles-dev libegl-dev libgl1-mesa-dri libglm-dev
   libopenal-dev libvorbis-dev libstb-dev libspng-dev
-  libfribidi-dev libcurl4-openssl-dev libpugixml-dev nlohmann-json3-dev
+  libfribidi-dev libcurl4-openssl-dev libpugixml-dev nlohmann-json3-dev libtinygltf-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   fonts-dejavu-core

@@ -1,5 +1,8 @@
 #include "app/Systems.h"
 
+#include <chrono>
+#include <sstream>
+
 #include "platform/anim/AnimationSystem.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/console/Console.h"
@@ -25,6 +28,28 @@ void registerScreenshotCommand() {
         std::string error;
         if (!render->screenshot(a[0], error)) return CommandResult::failed("screenshot: " + error);
         return CommandResult::ok("screenshot written to " + a[0]);
+    });
+    // Draws the current view FRAMES times and prints the frame rate: the drawing
+    // benchmark of a place (benchmarks/places.vts).
+    registerConsoleCommand("drawfps", "drawfps LABEL [FRAMES]", 1, 2, [](World& w, std::span<const std::string> a) {
+        auto* render = w.system<RenderSystem>();
+        if (!render) return CommandResult::usage("drawfps needs drawing: run with --offscreen");
+        int frames = 120;
+        if (a.size() > 1 && (!parseInt(a[1], frames) || frames < 1 || frames > 100000))
+            return CommandResult::usage("drawfps expects a frame count of 1 or more");
+        render->draw();  // warm: buffers, textures and batches of this view
+        render->finish();
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < frames; ++i) render->draw();
+        render->finish();
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const RenderStats& st = render->stats();
+        std::ostringstream out;
+        out.setf(std::ios::fixed);
+        out.precision(1);
+        out << a[0] << ": " << frames / seconds << " fps (" << seconds * 1000.0 / frames << " ms a frame, "
+            << st.drawCalls << " draws, " << st.drawn << " objects drawn of " << st.objects << ")";
+        return CommandResult::ok(out.str());
     });
 }
 

@@ -62,7 +62,8 @@ Sequence EnemyAIVettra::Playercaught() {
     if (hidingInCoffinOrCar()) outOfHiding();
     if (!playerCaughtLastTime) {
         takePlayer();
-        if (agentStill()) crossFade("idle");
+        // While the player's view turns to her she lunges at it and reaches for the face.
+        crossFade("Grab");
         handOver();
         if (fromCar) callOut(playerSounds, "playerSounds", "soundEffects", "CarOut");
         VettraGonnaSmack = false;

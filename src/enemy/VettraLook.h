@@ -1,6 +1,7 @@
 #pragma once
 // Vettra's looks: the stored "vettraIndex" picks a texture of the list for the
-// renderer on the same object (her dress); her eyes glow in their colour.
+// renderer on the same object (her dress: on a model, the material named by
+// `material`; "own" is the model's own); her eyes glow in their colour.
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@ namespace vt {
 class VettraTextureManager : public Component {
 public:
     std::vector<std::string> texture;
+    std::string material = "Dress";
 
     void start() override;
 };

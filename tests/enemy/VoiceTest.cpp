@@ -9,6 +9,7 @@
 #include "enemy/VettraVoice.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ModelRenderer.h"
 
 namespace vt::test {
 namespace {
@@ -69,7 +70,9 @@ class LookStored : public Corridor {
 };
 
 TEST_F(LookStored, TheStoredIndexPicksHerDress) {
-    EXPECT_EQ(at("Vettra/VettraBody/Hoft/Kjol")->get<MeshRenderer>()->texture, "wallpaper");
+    auto* model = at("Vettra/VettraBody")->get<ModelRenderer>();
+    EXPECT_EQ(model->retexture, "Dress");
+    EXPECT_EQ(model->retextureWith, "wallpaper");
 }
 
 class LookOutOfRange : public Corridor {
@@ -77,7 +80,7 @@ class LookOutOfRange : public Corridor {
 };
 
 TEST_F(LookOutOfRange, AnIndexBeyondTheListLeavesHerAsSheIs) {
-    EXPECT_EQ(at("Vettra/VettraBody/Hoft/Kjol")->get<MeshRenderer>()->texture, "fabric");
+    EXPECT_EQ(at("Vettra/VettraBody")->get<ModelRenderer>()->retextureWith, "");
 }
 
 }  // namespace

@@ -147,8 +147,8 @@ std::vector<Use> usesIn(const fs::path& file) {
 // Components other parts of the game are still writing: the code reaching them
 // by name skips them (said once) until they exist. One that is registered must
 // leave this list, so that its names are checked from then on.
-const char* const kNotInThisBuildYet[] = {"enableDisableCarve", "destroyCarDoor", "giljotinTrigger",
-                                          "playerVevar",        "prisonDoorOpenClose", "placePlanka"};
+const char* const kNotInThisBuildYet[] = {"enableDisableCarve", "giljotinTrigger",
+                                          "playerVevar", "placePlanka"};
 
 bool comingLater(const std::string& type) {
     for (const char* t : kNotInThisBuildYet)

@@ -10,12 +10,17 @@ def prison_door():
     n = obj("PrisonDoorFrame", pos=[5.5, CELLAR, 17.9], rot=[0, 90, 0],
             comment="The cell door hangs on two pins; knocking both out drops the door.")
     d = obj("prisonDoor", pos=[0, 0, 0], rot=[0, -100, 0],
-            comment="prisonDoorOpenClose (DoorOpen starts true; sprint1 Sprint1, sprint2 Sprint2, sparcle1 Sparkle1,\n"
-                    "sparcle2 Sparkle2, galler, gallerColliders, doorTrigger PrisonDoorTrigger, camSeeTrigger\n"
-                    "KameraSeeTrigger, camSound Kameralampa) goes here.")
+            comment="The cell door: it starts open; shut by the camera, it hangs on its two pins.")
     d.comp("Animation", clips="house/prisondoorOpen house/prisondoorClose house/prisondoorLocked",
            playAutomatically=False)
     d.comp("AudioSource", playOnAwake=False, spatialBlend=1, maxDistance=30)
+    d.comp("prisonDoorOpenClose", doorOpen="door_open", doorClose="door_close",
+           sprint1="../Sprint1Faste/Sprint1", sprint2="../Sprint2Faste/Sprint2",
+           sparcle1="../Sprint1Faste/Sparkle1", sparcle2="../Sprint2Faste/Sparkle2",
+           galler="House/Kallare/Fangelse/Galler", gallerColliders="House/Kallare/Fangelse/Galler/GallerColliders",
+           doorTrigger="House/Kallare/Fangelse/PrisonDoorTrigger",
+           camSeeTrigger="House/Kallare/Fangelse/KameraSeeTrigger", camSound="House/Kallare/Fangelse/Kameralampa",
+           vettra="VettraParent/Vettra")
     d.comps.append(boxcol([1.56, 3.1, 0.1], center=[0.8, 1.55, 0]))
     d.comps.append(boxcol([1.7, 3.1, 1.4], center=[0.8, 1.55, 0], trigger=True,
                           comment="the door's volume: she reopens the cell when she comes hunting"))
@@ -26,7 +31,8 @@ def prison_door():
     n.add(d)
     for nm, sp, y in (("Sprint1", "Sparkle1", 0.7), ("Sprint2", "Sparkle2", 2.5)):
         m = obj(nm + "Fäste".replace("ä", "a"), pos=[0.0, y, -0.12])
-        pin = obj(nm, comment="A hinge pin: sprintScript (sparcle1 %s) goes here." % sp)
+        pin = obj(nm, comment="A hinge pin: knocked up out of its hinge, it drops.")
+        pin.comp("sprintScript", sparcle1="../" + sp)
         pin.comp("Animation", clips="house/sprintAnim", playAutomatically=False)
         pin.comp("Rigidbody", isKinematic=True, mass=0.3)
         pin.comps.append(boxcol([0.12, 0.4, 0.12]))
@@ -90,9 +96,9 @@ def build():
     add(R, bulb("Glodlampa", (22.0, Y + 3.8, 14.0), intensity=0.8, rng=11))
     # the sliding door to the wine cellar and the plate that holds it open
     sd = obj("SkjutDorr", pos=[20.60735, Y + 1.55, 10.5 + T_PART + 0.07],
-             comment="Slides along x between x 16.31 (open) and 20.60735 (shut) while the plate is pressed:\n"
-                     "doorSlide (slidingDoor) goes here.")
+             comment="Slides along x between x 16.31 (open) and 20.60735 (shut) while the plate is pressed.")
     sd.comp("AudioSource", playOnAwake=False, loop=True, spatialBlend=1, maxDistance=25)
+    sd.comp("doorSlide", slidingDoor="metal_clang")
     sd.comps.append(boxcol([3.0, 3.1, 0.12]))
     sd.comp("NavMeshObstacle", size=[3.0, 3.1, 0.4], carve=True)
     sd.add(visual("Panel", (0, 0, 0), (3.0, 3.1, 0.12), texture="metal", color=[0.32, 0.3, 0.28]))
@@ -152,8 +158,10 @@ def build():
              doorTrigger="PrisonDoorTrigger", cameraAlarm="Kameralampa", prisonDoor="prisonDoor",
              planka1="PlankaVind", planka2="PlankaVind2", planka3="PlankaVind3")
     add(R, see)
-    add(R, trigger("PrisonDoorTrigger", (2.75, Y + 1.3, 14.2), (4.8, 2.6, 6.8), active=False,
-                   comment="Inside the shut cell: closePrisonDoorSimple goes here."))
+    cell = trigger("PrisonDoorTrigger", (2.75, Y + 1.3, 14.2), (4.8, 2.6, 6.8), active=False,
+                   comment="Inside the shut cell: she cannot see the player here.")
+    cell.comp("closePrisonDoorSimple", vettra="VettraParent/Vettra")
+    add(R, cell)
     close = trigger("VettraClosePrisondoor", (6.8, Y + 1.5, 16.9), (2.4, 3.0, 2.0),
                     comment="In front of the cell door: she shuts it again.")
     close.comp("vettraClosePrisondoor", prisonDoor="prisonDoor", vettra="VettraParent",

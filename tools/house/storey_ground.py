@@ -199,8 +199,8 @@ def secret_door():
     d.add(bc)
     n.add(d)
     trig = trigger("SecretDoorTrigger", (0.85, 1.4, 1.8), (2.2, 2.8, 1.8), active=False,
-                   comment="Shown once the bookcase opens a crack: openSecretDoorTrigger (door secretDoor,\n"
-                           "doorljud SecretDoorLjud, doorTrigger itself) goes here.")
+                   comment="Shown once the bookcase opens a crack: walked into, it swings wide.")
+    trig.comp("openSecretDoorTrigger", door="../secretDoor", doorljud="../SecretDoorLjud", doorTrigger=".")
     n.add(trig)
     lj = obj("SecretDoorLjud", active=False, pos=[0.85, 1.5, 0.3])
     lj.comp("AudioSource", clip="door_open", spatialBlend=1, maxDistance=25)

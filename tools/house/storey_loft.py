@@ -54,7 +54,7 @@ def build():
                    comment="Where she comes up the stairs: the nailed planks come loose.")
     stop.comp("AudioSource", playOnAwake=False, spatialBlend=1)
     stop.comp("stopVettra", planka1="../PlankaVind", planka2="../PlankaVind2", planka3="../PlankaVind3",
-              taBortPlanka="wood_clatter")
+              taBortPlanka="plank_remove")
     n.add(stop)
     add("VindOst", n)
 

@@ -161,16 +161,30 @@ def syrum():
     add(R, solid("Hylla", (18.2, Y + 1.4, 17.6), (2.2, 0.05, 0.5), texture="wood", color=col("boards")))
     spot("Kladkammare_hylla", 18.2, Y + 1.425, 17.6)
     w = obj("Garderob", pos=[31.925 - 0.8, Y, 15.0], rot=[0, -90, 0],
-            comment="Two-door wardrobe that closes on whoever steps in: triggerCloseGarderobdoor goes on\n"
-                    "GarderobTrigger, IfgarderobDoorOpens on GarderobDoorV, IfHgarderobDoorOpens on GarderobDoorH.")
+            comment="Two-door wardrobe, standing open: step in and it closes round you.")
     m = dict(texture="wood", color=col("darkwood"))
     for nm, c, s in (("Bak", (0, 1.7, -0.77), (2.6, 3.4, 0.06)), ("SidaV", (-1.27, 1.7, 0), (0.06, 3.4, 1.6)),
                      ("SidaH", (1.27, 1.7, 0), (0.06, 3.4, 1.6)), ("Topp", (0, 3.37, 0), (2.6, 0.06, 1.6)),
                      ("Overstycke", (0, 3.2, 0.77), (2.6, 0.34, 0.06))):
         w.add(solid(nm, c, s, **m))
-    for nm, x in (("GarderobDoorV", 1.24), ("GarderobDoorH", -1.24)):
-        w.add(use(nm, nm, pos=[x, 0.02, 0.8]))
-    w.add(trigger("GarderobTrigger", (0, 1.4, -0.1), (2.2, 2.8, 1.2)))
+    both = dict(doorButton="../GarderobKnapp", doorV="../GarderobDoorV", doorH="../GarderobDoorH",
+                player="Player")
+    for nm, x, a in (("GarderobDoorV", 1.24, 100), ("GarderobDoorH", -1.24, -100)):
+        door = use(nm, nm, pos=[x, 0.02, 0.8], rot=[0, a, 0])
+        if nm == "GarderobDoorV":
+            door.comp("IfgarderobDoorOpens", gardeDoorH="../GarderobDoorH", gardeDoorsOpen="door_open", **both)
+        else:
+            door.comp("IfHgarderobDoorOpens", gardeDoorV="../GarderobDoorV", **both)
+        w.add(door)
+    t = trigger("GarderobTrigger", (0, 1.4, -0.1), (2.2, 2.8, 1.2))
+    t.comp("triggerCloseGarderobdoor", doorV="../GarderobDoorV", doorH="../GarderobDoorH",
+           doorButton="../GarderobKnapp", player="Player", gardeDoorsClose="door_close")
+    w.add(t)
+    knapp = obj("GarderobKnapp", active=False, comment="Shut in: a tap pushes the doors open from inside.")
+    knapp.comp("GuiTexture", texture="button_door", anchor="bottom-right", pixelInset=[955, 175, 130, 130],
+               color=[0.45, 0.45, 0.45, 0.35], order=12)
+    knapp.comp("garderobDoorButton", doorV="../GarderobDoorV")
+    w.add(knapp)
     add(R, w)
 
 

@@ -254,8 +254,9 @@ def item(name, tag, mass, size, center, parts, what, landing=True, noise="HandOb
          collider=None):
     t = template(name, tag=tag, comment=what)
     if noise == "teddyFalls":
-        t.note("teddyFalls (ParentObject this object) goes here: it makes no noise, it only keeps the player from")
-        t.note("bumping into the teddy and brings it back when it falls out of the house.")
+        t.note("It makes no noise: it only lets the player walk through it and brings it back when it falls")
+        t.note("out of the house.")
+        t.comp("teddyFalls", ParentObject=".")
     elif landing:
         t.note("Its trigger collider is the landing volume.")
         t.comp(noise, ParentObject=".", spawnObject="TempNavObjects", ObjectLjud=sound)

@@ -282,8 +282,9 @@ def car():
     m.add(visual("Huv", (0, 0, 0.75), (2.4, 0.06, 1.5), **paint))
     n.add(m)
     bd = obj("TrasigBildorr", tag="brokencardoor", pos=[1.25, 1.35, 0.75],
-             comment="The front passenger door, hanging by one hinge: destroyCarDoor goes here.")
+             comment="The front passenger door, hanging by one hinge: it falls off and is gone 20 s later.")
     bd.comp("Rigidbody", isKinematic=True, mass=20)
+    bd.comp("destroyCarDoor")
     bd.comps.append(boxcol([0.1, 1.0, 1.3]))
     bd.add(visual("Dorr", (0, 0, 0), (0.08, 1.0, 1.3), **paint))
     bd.add(visual("Ruta", (0, 0.75, 0), (0.04, 0.5, 1.2), **glass))
@@ -299,8 +300,9 @@ def car():
     spot("Bil_bagage", 0.0, 0.9, -2.2)
     spot("Bil_motor", 0.9, 0.9, 2.3)
     bump = obj("Stotfangare", pos=[0, 0.55, -3.1],
-               comment="The rear bumper, loose: carbumberTrigger goes here.")
+               comment="The rear bumper, loose: walk into it and it falls off.")
     bump.comp("Rigidbody", isKinematic=True, mass=8)
+    bump.comp("carbumberTrigger", bumper=".")
     bump.comps.append(boxcol([2.7, 0.25, 0.2]))
     bump.comps.append(boxcol([3.0, 1.6, 1.2], center=[0, 0.5, -0.3], trigger=True))
     bump.add(visual("Balk", (0, 0, 0), (2.7, 0.22, 0.16), texture="metal", color=[0.5, 0.5, 0.5]))

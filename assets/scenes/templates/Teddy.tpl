@@ -3,8 +3,10 @@
 # The child's teddy bear. Copies of it are called Teddy(Clone).
 template Teddy
   tag teddy
-  # teddyFalls (ParentObject this object) goes here: it makes no noise, it only keeps the player from
-  # bumping into the teddy and brings it back when it falls out of the house.
+  # It makes no noise: it only lets the player walk through it and brings it back when it falls
+  # out of the house.
+  component teddyFalls
+    ParentObject .
   component Rigidbody
     mass 0.8
   component BoxCollider

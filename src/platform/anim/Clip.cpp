@@ -144,6 +144,13 @@ Track& Track::key(float time, Vec3 value) {
     return *this;
 }
 
+Track& Track::key(float time, Quat rotation) {
+    key(time, toEulerDegrees(rotation));
+    const auto i = std::size_t(std::lower_bound(times_.begin(), times_.end(), time) - times_.begin());
+    rotations_[i] = glm::normalize(rotation);
+    return *this;
+}
+
 Track::Span Track::span(float t) const {
     const std::size_t n = times_.size();
     if (n == 0 || t <= times_.front()) return {0, 0, 0};

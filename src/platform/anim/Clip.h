@@ -78,6 +78,8 @@ public:
     // Rotation keys are Euler degrees; float tracks use key(t, v).
     Track& key(float time, Vec3 value);
     Track& key(float time, float value) { return key(time, Vec3(value, 0, 0)); }
+    // A rotation key given as a quaternion (skeletal clips read from models).
+    Track& key(float time, Quat rotation);
 
     std::size_t keyCount() const { return times_.size(); }
     float keyTime(std::size_t i) const { return times_[i]; }

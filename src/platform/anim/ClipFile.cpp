@@ -9,6 +9,7 @@
 #include "platform/core/Registry.h"
 #include "platform/core/Tokenize.h"
 #include "platform/core/World.h"
+#include "platform/model/Model.h"
 
 namespace vt {
 
@@ -29,6 +30,7 @@ struct TrackDraft {
     int line;
     std::vector<KeyLine> keys;
     bool refusedKeys = false;  // some key lines had errors (already reported)
+    bool fromModel = false;    // read from a model file: already in the clip
 };
 
 bool channelOf(const std::string& word, Channel& out) {
@@ -65,7 +67,8 @@ std::string parseEventTarget(const std::string& text, std::string& component, st
 
 class ClipParser {
 public:
-    ClipParser(const std::string& file, std::vector<LoadError>& errors) : file_(file), errors_(errors) {}
+    ClipParser(const std::string& file, std::vector<LoadError>& errors, std::filesystem::path assetsDir)
+        : file_(file), errors_(errors), assetsDir_(std::move(assetsDir)) {}
 
     std::shared_ptr<Clip> parse(std::string_view text, std::string name) {
         const std::size_t errorsBefore = errors_.size();
@@ -106,9 +109,10 @@ private:
         if (word == "wrap") return readWrap(t);
         if (word == "track") return readTrack(t);
         if (word == "event") return readEvent(t);
+        if (word == "skeleton") return readSkeleton(t);
         float number;
         if (parseFloat(word, number)) return error(lineNo_, "a key line must be indented below its 'track'");
-        error(lineNo_, "unknown clip line '" + word + "' (expected length, wrap, track or event)");
+        error(lineNo_, "unknown clip line '" + word + "' (expected length, wrap, track, skeleton or event)");
     }
 
     void readLength(const std::vector<std::string>& t) {
@@ -174,6 +178,35 @@ private:
         return {};
     }
 
+    // "skeleton MODEL ANIMATION": the tracks of a clip stored in a model file,
+    // on the joints' paths from the armature down.
+    void readSkeleton(const std::vector<std::string>& t) {
+        if (t.size() != 3) return error(lineNo_, "'skeleton' expects: skeleton MODEL ANIMATION");
+        if (assetsDir_.empty()) return error(lineNo_, "'skeleton' needs the assets folder to find model '" + t[1] + "'");
+        std::string e;
+        const auto model = ModelLibrary::load(assetsDir_, t[1], e);
+        if (!model) return error(lineNo_, e);
+        const ModelAnimation* a = model->findAnimation(t[2]);
+        if (!a) return error(lineNo_, "model '" + t[1] + "' has no animation '" + t[2] + "'");
+        for (const ModelChannel& c : a->channels) {
+            const Channel channel = c.target == ModelChannel::Target::Translation ? Channel::Position
+                                    : c.target == ModelChannel::Target::Rotation  ? Channel::Rotation
+                                                                                  : Channel::Scale;
+            const std::string path = model->pathFrom(model->pathRootOf(c.node), c.node);
+            for (const auto& other : tracks_)
+                if (other.path == path && other.channel == channel)
+                    return error(lineNo_, "the same track is already on line " + std::to_string(other.line));
+            Track& track = clip_->addTrack(path, channel);
+            for (std::size_t i = 0; i < c.times.size(); ++i) {
+                const Vec4 v = c.values[i];
+                if (channel == Channel::Rotation) track.key(c.times[i], Quat(v.w, v.x, v.y, v.z));
+                else track.key(c.times[i], Vec3(v));
+            }
+            tracks_.push_back({path, channel, {}, lineNo_, {}, false, true});
+        }
+        if (!clip_->hasExplicitLength() && a->length > 0) skeletonLength_ = std::max(skeletonLength_, a->length);
+    }
+
     void readEvent(const std::vector<std::string>& t) {
         if (t.size() != 3 && t.size() != 4) return error(lineNo_, "'event' expects: event TIME [CHILD-PATH] Component.operation");
         float time;
@@ -186,9 +219,11 @@ private:
     }
 
     void finish() {
+        if (skeletonLength_ > 0 && !clip_->hasExplicitLength()) clip_->setLength(std::max(skeletonLength_, clip_->length()));
         const bool limited = clip_->hasExplicitLength();
         const float length = clip_->length();
         for (const auto& d : tracks_) {
+            if (d.fromModel) continue;
             if (d.keys.empty()) {
                 if (!d.refusedKeys)
                     error(d.line, "track '" + (d.path.empty() ? "" : d.path + " ") + channelName(d) + "' has no keys");
@@ -237,13 +272,15 @@ private:
     std::optional<std::size_t> current_;  // the track that indented key lines belong to
     bool skipKeys_ = false;
     std::vector<std::pair<float, int>> eventLines_;
+    std::filesystem::path assetsDir_;
+    float skeletonLength_ = 0;
 };
 
 }  // namespace
 
 std::shared_ptr<Clip> parseClipText(std::string_view text, const std::string& file, std::string name,
-                                    std::vector<LoadError>& errors) {
-    return ClipParser(file, errors).parse(text, std::move(name));
+                                    std::vector<LoadError>& errors, const std::filesystem::path& assetsDir) {
+    return ClipParser(file, errors, assetsDir).parse(text, std::move(name));
 }
 
 // ---------------------------------------------------------------- library
@@ -284,7 +321,7 @@ std::string baseName(std::string_view ref) {
     return std::string(slash == std::string_view::npos ? ref : ref.substr(slash + 1));
 }
 
-CachedClip readClipFile(const std::filesystem::path& path, std::string name) {
+CachedClip readClipFile(const std::filesystem::path& path, std::string name, const std::filesystem::path& assetsDir) {
     CachedClip entry;
     std::error_code ec;
     entry.written = std::filesystem::last_write_time(path, ec);
@@ -296,7 +333,7 @@ CachedClip readClipFile(const std::filesystem::path& path, std::string name) {
     }
     std::stringstream text;
     text << in.rdbuf();
-    entry.clip = parseClipText(text.str(), path.string(), std::move(name), entry.errors);
+    entry.clip = parseClipText(text.str(), path.string(), std::move(name), entry.errors, assetsDir);
     return entry;
 }
 
@@ -323,7 +360,7 @@ std::shared_ptr<const Clip> ClipLibrary::load(const std::filesystem::path& asset
     auto& entries = cache();
     auto it = entries.find(key);
     if (it == entries.end() || it->second.written != written || it->second.size != std::filesystem::file_size(path, ec))
-        it = entries.insert_or_assign(key, readClipFile(path, baseName(reference))).first;
+        it = entries.insert_or_assign(key, readClipFile(path, baseName(reference), assetsDir)).first;
     errors.insert(errors.end(), it->second.errors.begin(), it->second.errors.end());
     return it->second.clip;
 }

@@ -19,6 +19,8 @@
 //     0.5  0.2
 //   event 0.5 Door.creak           # calls Door.creak() on the animated object
 //   event 0.9 Hinge Sparks.burst   # ... or on a child
+//   skeleton vettra Walk           # the tracks of animation Walk in assets/models/vettra.glb,
+//                                  #   on the joints' paths below the armature
 //
 // Key times are ascending and within the length; position keys take 3 numbers,
 // scale 1 or 3, rotation 3 (each step between keys turns less than 180 degrees:
@@ -39,8 +41,9 @@
 namespace vt {
 
 // Reads clip text; null when there is any error (all of them go to errors).
+// `skeleton` lines read their model below assetsDir/models.
 std::shared_ptr<Clip> parseClipText(std::string_view text, const std::string& file, std::string name,
-                                    std::vector<LoadError>& errors);
+                                    std::vector<LoadError>& errors, const std::filesystem::path& assetsDir = {});
 
 // Reads clip files once per process and hands out the shared clip. A file that
 // changed on disk since it was read is read again.

@@ -101,6 +101,15 @@ bool getObjectAttr(World& world, std::string_view path, std::string& value, std:
         error = findError;
         return false;
     }
+    // One part of a vector attribute: position.y, rotation.x.
+    if (attr.size() > 2 && attr[attr.size() - 2] == '.' && std::string_view("xyz").find(attr.back()) != std::string_view::npos) {
+        const std::string base = attr.substr(0, attr.size() - 2);
+        if (base == "position" || base == "rotation") {
+            const Vec3 v = base == "position" ? o->position() : o->eulerAngles();
+            value = formatFloat(v[int(attr.back() - 'x')]);
+            return true;
+        }
+    }
     if (attr == "active") value = o->activeInHierarchy() ? "true" : "false";
     else if (attr == "activeSelf") value = o->activeSelf() ? "true" : "false";
     else if (attr == "tag") value = o->tag();

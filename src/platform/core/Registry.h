@@ -58,6 +58,7 @@ struct ComponentType {
     std::vector<FieldInfo> fields;
     std::vector<OpInfo> ops;
     bool hasUpdate = true, hasFixedUpdate = true, hasLateUpdate = true;
+    bool hasTriggerEnter = true, hasTriggerStay = true, hasTriggerExit = true;
 
     const FieldInfo* field(std::string_view n) const;
     const OpInfo* op(std::string_view n) const;
@@ -214,6 +215,9 @@ bool registerComponent(const char* name, void (*describe)(TypeBuilder<C>&)) {
     t.hasUpdate = !std::is_same_v<decltype(&C::update), void (Component::*)()>;
     t.hasFixedUpdate = !std::is_same_v<decltype(&C::fixedUpdate), void (Component::*)()>;
     t.hasLateUpdate = !std::is_same_v<decltype(&C::lateUpdate), void (Component::*)()>;
+    t.hasTriggerEnter = !std::is_same_v<decltype(&C::onTriggerEnter), void (Component::*)(Collider&)>;
+    t.hasTriggerStay = !std::is_same_v<decltype(&C::onTriggerStay), void (Component::*)(Collider&)>;
+    t.hasTriggerExit = !std::is_same_v<decltype(&C::onTriggerExit), void (Component::*)(Collider&)>;
     ComponentType& added = Registry::instance().add(std::move(t));
     TypeBuilder<C> builder(added);
     describe(builder);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@
 
 #include "platform/gui/Gui.h"
 #include "platform/render/Gl.h"
+#include "platform/model/Model.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Shaders.h"
@@ -29,10 +31,26 @@ struct GpuMesh {
 };
 
 struct SurfaceProgram {
+    enum class Variant { Shapes, Baked, Model };
     GLuint id = 0;
     GLint model, normalMatrix, viewProjection, uvTransform, fitFace, texture, color, emission, ambient, lit, specular,
         lightCount, lightPosition, lightColor, lightSpot, cameraPosition, fog, fogStart, fogColor, vignette;
-    bool build(bool baked, std::string& error);
+    GLint skinned = -1, joints = -1, normalMap = -1, roughnessMap = -1, maps = -1, roughness = -1;
+    bool build(Variant variant, std::string& error);
+};
+
+// A model's vertex buffers and textures, one draw per primitive.
+struct GpuModel {
+    struct Primitive {
+        GLuint vao = 0, vbo = 0, ibo = 0;
+        GLsizei indexCount = 0;
+        int mesh = 0, material = -1;
+        bool skinned = false;
+    };
+    std::shared_ptr<const ModelData> data;  // kept while the GL objects live
+    std::vector<std::vector<Primitive>> meshes;  // by mesh index
+    std::vector<GLuint> images;                  // by image index
+    void release();
 };
 
 // A static object as it was baked into a batch; a change rebuilds the batch.
@@ -127,6 +145,10 @@ struct RenderSystem::Impl {
     GLuint fbo = 0, colorBuffer = 0, depthBuffer = 0;
     int targetWidth = 0, targetHeight = 0;
     bool framePresent = false;  // something has been drawn into the target
+    // Nothing paces offscreen frames the way a swap does, so a software driver
+    // would queue frame after frame; each frame waits for the previous one.
+    GLsync frameFence = nullptr;
+    void waitForPreviousFrame();
 
     SurfaceProgram surface;
     GLuint particleProgram = 0, guiProgram = 0;
@@ -135,7 +157,12 @@ struct RenderSystem::Impl {
     GLint guiScreen = -1, guiTexture = -1;
     GLuint particleVao = 0, particleVbo = 0, guiVao = 0, guiVbo = 0;
 
-    SurfaceProgram baked;
+    SurfaceProgram baked, modelProgram;
+    std::vector<GpuModel> models;
+    std::map<const ModelData*, int> modelIndex;
+    int gpuModelFor(const std::shared_ptr<const ModelData>& data);
+    void drawModels(World& world, const Mat4& viewProjection, const std::function<bool(Vec3, float)>& visible,
+                    const std::function<void(Vec3, float, bool)>& setLights, RenderStats& stats, bool transparentPass);
     // Area (x, y, z in cells), texture, double-sided.
     std::map<std::tuple<int, int, int, int, bool>, StaticBatch> batches;
     std::vector<GpuMesh> meshes;

@@ -183,9 +183,23 @@ void RenderSystem::renderFrame() {
     impl_->framePresent = true;
 }
 
+void RenderSystem::Impl::waitForPreviousFrame() {
+    if (!frameFence) return;
+    constexpr GLuint64 kOneSecond = 1'000'000'000;
+    while (glClientWaitSync(frameFence, GL_SYNC_FLUSH_COMMANDS_BIT, kOneSecond) == GL_TIMEOUT_EXPIRED) {
+    }
+    glDeleteSync(frameFence);
+    frameFence = nullptr;
+}
+
 void RenderSystem::draw() {
+    if (impl_->offscreen) {
+        SDL_GL_MakeCurrent(impl_->window, impl_->context);
+        impl_->waitForPreviousFrame();
+    }
     renderFrame();
     if (!impl_->offscreen) SDL_GL_SwapWindow(impl_->window);
+    else impl_->frameFence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
 }
 
 bool RenderSystem::readPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) {

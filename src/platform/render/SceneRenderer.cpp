@@ -130,8 +130,11 @@ int chooseLights(const std::vector<FrameLight>& lights, Vec3 c, float r, int cho
 
 }  // namespace
 
-bool SurfaceProgram::build(bool isBaked, std::string& error) {
-    const std::string prefix = std::string("#version 300 es\n") + (isBaked ? "#define BAKED 1\n" : "");
+bool SurfaceProgram::build(Variant variant, std::string& error) {
+    const std::string prefix = std::string("#version 300 es\n") +
+                               (variant == Variant::Baked   ? "#define BAKED 1\n"
+                                : variant == Variant::Model ? "#define MODEL 1\n"
+                                                            : "");
     id = gl::buildProgram((prefix + shaders::kSurfaceVertex).c_str(), (prefix + shaders::kSurfaceFragment).c_str(),
                           error);
     if (!id) return false;
@@ -156,11 +159,19 @@ bool SurfaceProgram::build(bool isBaked, std::string& error) {
     fogStart = u("u_fogStart");
     fogColor = u("u_fogColor");
     vignette = u("u_vignette");
+    skinned = u("u_skinned");
+    joints = u("u_joints");
+    normalMap = u("u_normalMap");
+    roughnessMap = u("u_roughnessMap");
+    maps = u("u_maps");
+    roughness = u("u_roughness");
     return true;
 }
 
 bool RenderSystem::Impl::buildPrograms(std::string& error) {
-    if (!surface.build(false, error) || !baked.build(true, error)) return false;
+    if (!surface.build(SurfaceProgram::Variant::Shapes, error) || !baked.build(SurfaceProgram::Variant::Baked, error) ||
+        !modelProgram.build(SurfaceProgram::Variant::Model, error))
+        return false;
     particleProgram = gl::buildProgram(shaders::kParticleVertex, shaders::kParticleFragment, error);
     if (!particleProgram) return false;
     particleViewProjection = glGetUniformLocation(particleProgram, "u_viewProjection");
@@ -204,6 +215,8 @@ bool RenderSystem::Impl::buildPrograms(std::string& error) {
 }
 
 void RenderSystem::Impl::destroyGl() {
+    if (frameFence) glDeleteSync(frameFence);
+    frameFence = nullptr;
     if (fbo) {
         glDeleteFramebuffers(1, &fbo);
         glDeleteRenderbuffers(1, &colorBuffer);
@@ -215,6 +228,9 @@ void RenderSystem::Impl::destroyGl() {
         glDeleteBuffers(1, &m.ibo);
     }
     meshes.clear();
+    for (auto& m : models) m.release();
+    models.clear();
+    modelIndex.clear();
     guiTextures.clear();
     textures.reset();
     glDeleteVertexArrays(1, &particleVao);
@@ -225,6 +241,7 @@ void RenderSystem::Impl::destroyGl() {
     batches.clear();
     glDeleteProgram(surface.id);
     glDeleteProgram(baked.id);
+    glDeleteProgram(modelProgram.id);
     glDeleteProgram(particleProgram);
     glDeleteProgram(guiProgram);
 }
@@ -382,6 +399,7 @@ void RenderSystem::Impl::drawScene(World& world, RenderStats& stats) {
     const Color ambient = settings ? settings->ambient : Color{0.07f, 0.065f, 0.07f, 1};
     const float vignette = settings ? settings->vignette : 0.0f;
     setFrameUniforms(baked, viewProjection, eye, ambient, fog, width, height, vignette);
+    setFrameUniforms(modelProgram, viewProjection, eye, ambient, fog, width, height, vignette);
     setFrameUniforms(surface, viewProjection, eye, ambient, fog, width, height, vignette);
     glActiveTexture(GL_TEXTURE0);
     glEnable(GL_DEPTH_TEST);
@@ -463,11 +481,21 @@ void RenderSystem::Impl::drawScene(World& world, RenderStats& stats) {
         ++stats.drawn;
     };
     for (const DrawItem* item : opaque) drawItem(*item);
+    auto drawModelPass = [&](bool transparentPass) {
+        if (!culling) glEnable(GL_CULL_FACE);
+        culling = true;
+        useProgram(modelProgram);
+        drawModels(world, viewProjection, visible, setLights, stats, transparentPass);
+        boundTex = -1;
+        boundMesh = -1;
+    };
+    drawModelPass(false);
 
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     for (const DrawItem* item : transparent) drawItem(*item);
+    drawModelPass(true);
     if (!culling) glEnable(GL_CULL_FACE);
     drawParticles(world, *camera, viewProjection, fog, stats);
     glDepthMask(GL_TRUE);

@@ -4,12 +4,27 @@
 namespace vt::shaders {
 
 constexpr int kMaxLights = 4;
+constexpr int kMaxJoints = 48;  // vertex uniforms: 48 matrices fit the phones' 256 vectors
 
 // Surfaces come in two variants from one source: one object per draw with its
 // material in uniforms, or many static objects baked into one vertex buffer in
-// world space with their material in the vertices ("#define BAKED").
+// world space with their material in the vertices ("#define BAKED"). Models
+// ("#define MODEL") add a second texture-coordinate set and, when skinned,
+// four joints and weights per vertex.
 inline const char* const kSurfaceVertex = R"(
-#ifdef BAKED
+#if defined(MODEL)
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec3 a_normal;
+layout(location = 2) in vec2 a_uv;
+layout(location = 3) in vec2 a_uv2;
+layout(location = 4) in vec4 a_joints;
+layout(location = 5) in vec4 a_weights;
+uniform mat4 u_model;
+uniform mat3 u_normalMatrix;
+uniform float u_skinned;
+uniform mat4 u_joints[48];
+out vec2 v_uv2;
+#elif defined(BAKED)
 layout(location = 0) in vec3 a_position;   // world space
 layout(location = 1) in vec3 a_normal;
 layout(location = 2) in vec2 a_uv;
@@ -35,7 +50,20 @@ out vec3 v_world;
 out vec3 v_normal;
 out vec2 v_uv;
 void main() {
-#ifdef BAKED
+#if defined(MODEL)
+    vec4 world;
+    if (u_skinned > 0.5) {
+        mat4 skin = a_weights.x * u_joints[int(a_joints.x)] + a_weights.y * u_joints[int(a_joints.y)] +
+                    a_weights.z * u_joints[int(a_joints.z)] + a_weights.w * u_joints[int(a_joints.w)];
+        world = skin * vec4(a_position, 1.0);
+        v_normal = mat3(skin) * a_normal;
+    } else {
+        world = u_model * vec4(a_position, 1.0);
+        v_normal = u_normalMatrix * a_normal;
+    }
+    v_uv = a_uv;
+    v_uv2 = a_uv2;
+#elif defined(BAKED)
     vec4 world = vec4(a_position, 1.0);
     v_normal = a_normal;
     v_uv = a_uv;
@@ -78,6 +106,13 @@ uniform float u_specular;
 #define MAT_LIT u_lit
 #endif
 uniform sampler2D u_texture;
+#ifdef MODEL
+in vec2 v_uv2;
+uniform sampler2D u_normalMap;
+uniform sampler2D u_roughnessMap;
+uniform vec4 u_maps;       // x normal map on, y roughness map on, z normal scale, w alpha cut-off
+uniform float u_roughness;
+#endif
 uniform vec3 u_ambient;
 uniform int u_lightCount;
 uniform vec4 u_lightPosition[4];  // xyz position (or direction towards the light), w type: 0 point 1 spot 2 directional
@@ -98,8 +133,26 @@ float fogClear(float d) {
     return clear;
 }
 
+#ifdef MODEL
+// Tangent frame from screen-space derivatives: no tangents in the vertices.
+vec3 mappedNormal(vec3 n) {
+    vec3 m = texture(u_normalMap, v_uv).xyz * 2.0 - 1.0;
+    m.xy *= u_maps.z;
+    vec3 dp1 = dFdx(v_world), dp2 = dFdy(v_world);
+    vec2 duv1 = dFdx(v_uv), duv2 = dFdy(v_uv);
+    vec3 dp2perp = cross(dp2, n), dp1perp = cross(n, dp1);
+    vec3 t = dp2perp * duv1.x + dp1perp * duv2.x;
+    vec3 b = dp2perp * duv1.y + dp1perp * duv2.y;
+    float k = inversesqrt(max(max(dot(t, t), dot(b, b)), 1e-12));
+    return normalize(mat3(t * k, -b * k, n) * m);
+}
+#endif
+
 void main() {
     vec4 albedo = texture(u_texture, v_uv) * MAT_COLOR;
+#ifdef MODEL
+    if (albedo.a < u_maps.w) discard;
+#endif
     vec3 base = albedo.rgb * albedo.rgb;
     vec3 light = u_ambient * u_ambient;
     vec3 highlight = vec3(0.0);
@@ -108,6 +161,14 @@ void main() {
     vec3 v = toEye / max(eyeDistance, 1e-4);
     vec3 n = normalize(v_normal);
     if (!gl_FrontFacing) n = -n;
+    float shininess = 40.0;
+    float specular = MAT_SPECULAR;
+#ifdef MODEL
+    if (u_maps.x > 0.5) n = mappedNormal(n);
+    float rough = u_roughness * (u_maps.y > 0.5 ? texture(u_roughnessMap, v_uv).g : 1.0);
+    shininess = mix(90.0, 6.0, rough);
+    specular = (1.0 - rough) * 0.8;
+#endif
     if (MAT_LIT > 0.5) {
         for (int i = 0; i < 4; ++i) {
             if (i >= u_lightCount) break;
@@ -132,12 +193,12 @@ void main() {
             vec3 c = u_lightColor[i].rgb * att;
             light += c * ndl;
             vec3 h = normalize(l + v);
-            highlight += c * pow(max(dot(n, h), 0.0), 40.0) * ndl;
+            highlight += c * pow(max(dot(n, h), 0.0), shininess) * ndl;
         }
     } else {
         light = vec3(1.0);
     }
-    vec3 colour = base * light + highlight * MAT_SPECULAR * 0.3 + MAT_EMISSION * MAT_EMISSION;
+    vec3 colour = base * light + highlight * specular * 0.3 + MAT_EMISSION * MAT_EMISSION;
     colour = sqrt(min(colour, vec3(1.0)));
     if (u_fog.x > 0.5) colour = mix(u_fogColor, colour, fogClear(eyeDistance));
     // Darker towards the corners of the screen, done here for free instead of in a pass of its own.

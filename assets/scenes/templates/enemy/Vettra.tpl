@@ -92,7 +92,7 @@ template Vettra
       skratt vettra_laugh
   use VettraFigur as VettraBody
     component Animation
-      clips enemy/idle enemy/Walk enemy/Look enemy/lookBed enemy/arrowHit enemy/Hit
+      clips enemy/idle enemy/Walk enemy/Look enemy/lookBed enemy/arrowHit enemy/Hit enemy/Grab
       clip enemy/idle
     component AudioSource
       playOnAwake false
@@ -103,6 +103,6 @@ template Vettra
       footstepVettra vettra_step1 vettra_step2
       footstepGrusVettra footstep_gravel1 footstep_gravel2 footstep_gravel3
     # Her dress: the stored "vettraIndex" picks its cloth.
-    edit Hoft/Kjol
-      component VettraTextureManager
-        texture fabric wallpaper
+    component VettraTextureManager
+      material Dress
+      texture own wallpaper

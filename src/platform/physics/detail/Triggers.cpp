@@ -1,5 +1,6 @@
 // Trigger enter/stay/exit: after each step the contacts Bullet found for
 // triggers are compared with the pairs of the step before.
+#include "platform/core/Registry.h"
 #include "platform/core/World.h"
 #include "platform/physics/detail/Engine.h"
 
@@ -85,14 +86,21 @@ void Engine::deliver(const PendingEvent& e) {
     tell(e.event, &e.key, otherCarrier, trigger);
 }
 
-// Sends one callback to every component of `place` (enabled or not, as a
-// disabled component may want to wake up on it).
+// Sends one callback to every component of `place` that handles it (enabled or
+// not, as a disabled component may want to wake up on it).
 void Engine::tell(TriggerEvent ev, const PairKey* pair, Object* place, const Ref<Collider>& about) {
     if (!place) return;
     const char* hook = ev == TriggerEvent::Enter ? "onTriggerEnter" : ev == TriggerEvent::Stay ? "onTriggerStay" : "onTriggerExit";
+    // Components of a registered type get only the trigger hooks their type overrides.
+    const auto handles = [ev](const Component& c) {
+        const ComponentType* t = c.type();
+        if (!t) return true;
+        return ev == TriggerEvent::Enter ? t->hasTriggerEnter : ev == TriggerEvent::Stay ? t->hasTriggerStay : t->hasTriggerExit;
+    };
     const Ref<Object> alive(place);
     // Index loop: a callback may add components; none is freed before the frame ends.
     for (std::size_t i = 0; alive && i < place->components().size(); ++i) {
+        if (!handles(*place->components()[i])) continue;
         if (!place->activeInHierarchy() || place->destroyPending()) return;
         if (pair && !triggerPairs_.count(*pair)) return;
         Collider* arg = about.tryGet();
