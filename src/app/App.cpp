@@ -54,6 +54,8 @@ int checkScene(const Options& o) {
 // The first scene of the build (the loader) unless another is asked for.
 std::string startScene(World& world, const Options& o) {
     if (!o.scene.empty()) return o.scene;
+    // The benchmark's route and the map picture are of the house, not the loader.
+    if (o.bench || !o.mapFile.empty()) return "Scene";
     const auto& order = world.scenes().buildOrder();
     return order.empty() ? std::string("Scene") : order.front();
 }

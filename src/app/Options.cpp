@@ -36,7 +36,7 @@ Scripts and tools:
   --assets DIR           the game's assets folder (default: found next to the program)
   --check-scene FILE     report every problem in a scene file; exit 1 if there is one
   --map FILE.png         draw a top-down map of the scene (walls, navmesh, named points)
-  --bench                play the scene headless and print the per-frame cost:
+  --bench                play the house headless and print the per-frame cost:
                          frame_ms median=... p99=...
   --help                 this text
 )";
