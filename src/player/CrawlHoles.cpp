@@ -2,7 +2,7 @@
 #include "platform/core/Registry.h"
 #include "platform/physics/Collider.h"
 #include "player/Outside.h"
-#include "player/SpecialMoves.h"
+#include "player/CrawlAndWindow.h"
 
 namespace vt {
 

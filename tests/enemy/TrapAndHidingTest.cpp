@@ -8,7 +8,7 @@
 #include "items/Firearms.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
-#include "player/SpecialMoves.h"
+#include "player/CrawlAndWindow.h"
 #include "player/playerCrawl.h"
 
 namespace vt::test {

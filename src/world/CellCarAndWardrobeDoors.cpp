@@ -1,4 +1,4 @@
-#include "world/SpecialDoors.h"
+#include "world/CellCarAndWardrobeDoors.h"
 
 #include <array>
 
