@@ -11,16 +11,6 @@
 
 namespace vt {
 
-namespace {
-
-template <class T>
-T& need(T* p, const char* what) {
-    if (!p) throwMissingReference(what);
-    return *p;
-}
-
-}  // namespace
-
 ExitDoorLocks CheckExitDoor::locks() const {
     ExitDoorLocks l;
     l.lampa1ok = lampa1ok;

@@ -12,12 +12,6 @@ namespace vt {
 
 namespace {
 
-template <class T>
-T& need(T* p, const char* what) {
-    if (!p) throwMissingReference(what);
-    return *p;
-}
-
 Animation& clipsOf(const Ref<Object>& holder) { return need(holder->get<Animation>(), "Animation"); }
 
 }  // namespace

@@ -9,16 +9,6 @@
 
 namespace vt {
 
-namespace {
-
-template <class T>
-T& need(T* p, const char* what) {
-    if (!p) throwMissingReference(what);
-    return *p;
-}
-
-}  // namespace
-
 void startEndScene::start() {
     if (prefs().getInt("teddyInPlace") == 1) startSequence(secondEnding());
     else startSequence(firstEnding());

@@ -53,12 +53,7 @@ void ShootArrow::fire(Vec3 at) {
 }
 
 void shootArrowButton::update() {
-    auto* face = object().get<GuiElement>();
-    if (!face) throw MissingReference("the fire button has no GUI texture to touch");
-    bool fire = Input::getButtonDown("fire");
-    for (const Touch& t : Input::touches())
-        if (t.phase == TouchPhase::Began && face->hitTest(t.position)) fire = true;
-    if (!fire) return;
+    if (!firearms::fireButtonPressed(object())) return;
     auto* bow = shootHolder->get<ShootArrow>();
     if (!bow) throw MissingReference("'" + shootHolder->path() + "' has no ShootArrow");
     bow->shooting = true;

@@ -25,6 +25,9 @@ inline constexpr float kCrossbowAim = 100.0f;
 inline constexpr float kDartSpeed = 30.0f;
 inline constexpr float kDartLive = 2.0f;    // a dart older than this cannot hit
 inline constexpr float kDartStuck = 2.0f;   // a dart in her, before it falls out
+
+// A fire button is pressed this frame: the fire key, or a touch beginning on its face.
+bool fireButtonPressed(const Object& button);
 }  // namespace firearms
 
 // The garage table: walking up to it with a part of the gun lays the part down.

@@ -51,13 +51,17 @@ void shootGun::fire() {
     }
 }
 
-void shootGunButton::update() {
-    auto* face = object().get<GuiElement>();
+bool firearms::fireButtonPressed(const Object& button) {
+    auto* face = button.get<GuiElement>();
     if (!face) throw MissingReference("the fire button has no GUI texture to touch");
     bool fire = Input::getButtonDown("fire");
     for (const Touch& t : Input::touches())
         if (t.phase == TouchPhase::Began && face->hitTest(t.position)) fire = true;
-    if (!fire) return;
+    return fire;
+}
+
+void shootGunButton::update() {
+    if (!firearms::fireButtonPressed(object())) return;
     auto* gun = shootHolder->get<shootGun>();
     if (!gun) throw MissingReference("'" + shootHolder->path() + "' has no shootGun");
     gun->shooting = true;
